@@ -1,0 +1,73 @@
+#include "common/data_set.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/broadcast_record.hpp"
+#include "common/config_record.hpp"
+#include "common/fixed_text.hpp"
+
+namespace common {
+
+bool is_set_name(std::string_view name) {
+  std::string set_name = trim_blanks(name);
+  if (set_name.empty()) return true;
+  return set_name.size() <= 4 && set_name.find('.') == std::string::npos &&
+         platform::is_dos_name(set_name + "SWDB.DAT");
+}
+
+bool read_set_name_record(platform::Disk& disk, std::string& record) {
+  platform::RecordFile file = disk.open_record(set_name_file, set_name_record_length);
+  std::vector<std::uint8_t> bytes;
+  if (!file.read(1, bytes)) return false;
+  record.assign(bytes.begin(), bytes.end());
+  std::replace(record.begin(), record.end(), '\0', ' ');
+  return true;
+}
+
+std::string read_set_name(platform::Disk& disk) {
+  std::string record;
+  if (!read_set_name_record(disk, record)) return "";
+  return trim_blanks(record);
+}
+
+bool write_set_name(platform::Disk& disk, std::string_view name) {
+  platform::RecordFile file = disk.open_record(set_name_file, set_name_record_length);
+  std::string record = fixed_text(name, set_name_record_length);
+  return file.write(1, std::vector<std::uint8_t>(record.begin(), record.end()));
+}
+
+int store_data_set(platform::Disk& disk, std::string_view name) {
+  if (!is_set_name(name)) return 0;
+  std::string prefix = trim_blanks(name);
+  int done = 0;
+  for (std::string_view file : data_set_files) {
+    if (disk.rename(file, prefix + std::string(file))) ++done;
+  }
+  return done;
+}
+
+int bring_data_set_into_use(platform::Disk& disk, std::string_view name) {
+  if (!is_set_name(name)) return 0;
+  std::string prefix = trim_blanks(name);
+  int done = 0;
+  for (std::string_view file : data_set_files) {
+    if (disk.rename(prefix + std::string(file), file)) ++done;
+  }
+  return done;
+}
+
+bool create_data_set(platform::Disk& disk, std::string_view name) {
+  std::string prefix = trim_blanks(name);
+  if (prefix.empty() || !is_set_name(prefix)) return false;
+  disk.open_record(prefix + "SWDB.DAT", broadcast_record_length);
+  platform::RecordFile config_in_use = disk.open_record("COM.dat", config_copy_length);
+  platform::RecordFile config_copy = disk.open_record(prefix + "COM.DAT", config_copy_length);
+  std::vector<std::uint8_t> block;
+  if (config_in_use.read(1, block)) config_copy.write(1, block);
+  disk.open_record(prefix + "FLAG.DAT", index_record_length);
+  disk.open_record(prefix + "INDX.DAT", index_record_length);
+  return true;
+}
+
+}  // namespace common

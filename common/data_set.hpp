@@ -1,0 +1,40 @@
+#pragma once
+// Data sets: the four files of the set in use carry the plain names, a stored set carries
+// its set name in front of each. FILENAME.DAT names the set in use.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/disk.hpp"
+
+namespace common {
+
+constexpr std::string_view set_name_file = "FILENAME.DAT";
+constexpr int set_name_record_length = 4;
+// In the order the renames of a swap take them.
+constexpr std::array<std::string_view, 4> data_set_files = {"SWDB.DAT", "FLAG.DAT", "INDX.DAT",
+                                                            "COM.DAT"};
+
+// True when the name, with its blanks removed, can stand in front of every file name of a
+// data set: no path separator, dot, blank or control character, at most four characters.
+// The empty name (the set in use) is a set name too.
+bool is_set_name(std::string_view name);
+
+// Record 1 of FILENAME.DAT as it stands (4 characters; zero bytes of an empty file read
+// as blanks). False when the file cannot be opened or read.
+bool read_set_name_record(platform::Disk& disk, std::string& record);
+// The set name in use: record 1 without leading and trailing blanks ("" when unreadable).
+std::string read_set_name(platform::Disk& disk);
+// Writes the name, padded with blanks or cut to 4 characters, as record 1.
+bool write_set_name(platform::Disk& disk, std::string_view name);
+
+// Each of the four renames stands by itself: one that cannot be done is skipped. A name
+// that is no set name renames nothing. They return how many renames were done.
+int store_data_set(platform::Disk& disk, std::string_view name);
+int bring_data_set_into_use(platform::Disk& disk, std::string_view name);
+// Makes the stored set `name`: empty broadcast, flag and index files and a 181-byte copy
+// of the configuration in use. False, creating nothing, when the name is no set name.
+bool create_data_set(platform::Disk& disk, std::string_view name);
+
+}  // namespace common

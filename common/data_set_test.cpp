@@ -1,0 +1,101 @@
+#include "common/data_set.hpp"
+
+#include <gtest/gtest.h>
+
+#include "common/config_record.hpp"
+#include "tests/support/test_machine.hpp"
+
+namespace {
+
+using testing_support::TestMachine;
+using Names = std::vector<std::string>;
+
+std::vector<std::uint8_t> bytes_of(std::string_view text) {
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+void make_set_in_use(TestMachine& t, std::string_view tag) {
+  for (std::string_view file : common::data_set_files) {
+    t.write_file(file, bytes_of(std::string(tag) + " " + std::string(file)));
+  }
+}
+
+TEST(SetName, ReadsTrimmedAndTreatsEmptyFileAsBlank) {
+  TestMachine empty;
+  EXPECT_EQ(common::read_set_name(empty.disk), "");
+  TestMachine t;
+  t.write_file("filename.dat", bytes_of(" WV "));
+  EXPECT_EQ(common::read_set_name(t.disk), "WV");
+  ASSERT_TRUE(common::write_set_name(t.disk, "KRVXY"));
+  EXPECT_EQ(t.read_file("filename.dat"), bytes_of("KRVX"));
+  ASSERT_TRUE(common::write_set_name(t.disk, "WV"));
+  EXPECT_EQ(t.read_file("filename.dat"), bytes_of("WV  "));
+}
+
+TEST(SetName, ValidNames) {
+  for (const char* name : {"", "KRV", "WV  ", " ABC", "TEMP", "A1_$"}) {
+    EXPECT_TRUE(common::is_set_name(name)) << name;
+  }
+  for (const char* name : {"A/B", "A.B", "A B", "AB\x1B", "ABCDE", "..", "\xC4X"}) {
+    EXPECT_FALSE(common::is_set_name(name)) << name;
+  }
+}
+
+TEST(DataSet, StoreAndBringBack) {
+  TestMachine t;
+  make_set_in_use(t, "krv");
+  EXPECT_EQ(common::store_data_set(t.disk, "KRV "), 4);
+  EXPECT_EQ(t.files(), (Names{"KRVCOM.DAT", "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT"}));
+  EXPECT_EQ(common::bring_data_set_into_use(t.disk, "KRV"), 4);
+  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FLAG.DAT", "INDX.DAT", "SWDB.DAT"}));
+  EXPECT_EQ(t.read_file("SWDB.DAT"), bytes_of("krv SWDB.DAT"));
+}
+
+TEST(DataSet, StoreOverExistingStoredFilesRenamesNothingOverThem) {
+  TestMachine t;
+  make_set_in_use(t, "new");
+  t.write_file("krvswdb.dat", bytes_of("old swdb"));
+  t.write_file("KRVCOM.DAT", bytes_of("old com"));
+  EXPECT_EQ(common::store_data_set(t.disk, "KRV"), 2);
+  EXPECT_EQ(t.read_file("krvswdb.dat"), bytes_of("old swdb"));
+  EXPECT_EQ(t.read_file("KRVCOM.DAT"), bytes_of("old com"));
+  EXPECT_EQ(t.read_file("SWDB.DAT"), bytes_of("new SWDB.DAT"));
+  EXPECT_EQ(t.read_file("COM.DAT"), bytes_of("new COM.DAT"));
+  EXPECT_EQ(t.read_file("KRVFLAG.DAT"), bytes_of("new FLAG.DAT"));
+}
+
+TEST(DataSet, BringingInAMissingSetRenamesNothing) {
+  TestMachine t;
+  make_set_in_use(t, "x");
+  EXPECT_EQ(common::bring_data_set_into_use(t.disk, "ZZ"), 0);
+  EXPECT_EQ(common::bring_data_set_into_use(t.disk, ""), 0);
+  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FLAG.DAT", "INDX.DAT", "SWDB.DAT"}));
+}
+
+TEST(DataSet, NameThatIsNoSetNameTouchesNothing) {
+  TestMachine t;
+  make_set_in_use(t, "x");
+  std::filesystem::create_directory(t.directory.path() / "SUB");
+  for (const char* name : {"SUB/", "../A", "A\x1B", "A B", "A.B"}) {
+    EXPECT_EQ(common::store_data_set(t.disk, name), 0) << name;
+    EXPECT_FALSE(common::create_data_set(t.disk, name)) << name;
+  }
+  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FLAG.DAT", "INDX.DAT", "SUB", "SWDB.DAT"}));
+  EXPECT_TRUE(std::filesystem::is_empty(t.directory.path() / "SUB"));
+}
+
+TEST(DataSet, CreateCopies181BytesOfTheConfiguration) {
+  TestMachine t;
+  std::vector<std::uint8_t> config(common::config_record_length, 'c');
+  t.write_file("COM.DAT", config);
+  ASSERT_TRUE(common::create_data_set(t.disk, "ABC"));
+  EXPECT_EQ(t.files(), (Names{"ABCCOM.DAT", "ABCFLAG.DAT", "ABCINDX.DAT", "ABCSWDB.DAT", "COM.DAT"}));
+  std::vector<std::uint8_t> copy = t.read_file("ABCCOM.DAT");
+  ASSERT_EQ(copy.size(), 181u);
+  EXPECT_TRUE(std::equal(config.begin(), config.end(), copy.begin()));
+  EXPECT_EQ(copy[170], 0);
+  EXPECT_TRUE(t.read_file("ABCSWDB.DAT").empty());
+  EXPECT_EQ(t.read_file("COM.DAT"), config);
+}
+
+}  // namespace

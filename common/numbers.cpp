@@ -1,0 +1,72 @@
+#include "common/numbers.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace common {
+
+float numeric_value(std::string_view text) {
+  std::string number;
+  bool seen_point = false;
+  bool seen_digit = false;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if ((c == '+' || c == '-') && number.empty()) {
+      number += c;
+    } else if (c >= '0' && c <= '9') {
+      number += c;
+      seen_digit = true;
+    } else if (c == '.' && !seen_point) {
+      number += c;
+      seen_point = true;
+    } else {
+      break;
+    }
+  }
+  if (!seen_digit) return 0.0f;
+  std::size_t start = (number[0] == '+') ? 1 : 0;
+  float value = 0.0f;
+  auto [end, error] = std::from_chars(number.data() + start, number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    value = number[0] == '-' ? -HUGE_VALF : HUGE_VALF;
+  }
+  (void)end;
+  return value;
+}
+
+namespace {
+
+// Digits of a finite value rounded to 7 significant digits, trailing zeros removed,
+// in fixed form for exponents -3 to 6 and in exponent form ("1.5E+07") otherwise.
+std::string magnitude_text(float magnitude) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.6E", static_cast<double>(magnitude));
+  std::string mantissa(buffer, 8);  // d.dddddd
+  int exponent = std::atoi(buffer + 9);
+  std::string digits = mantissa.substr(0, 1) + mantissa.substr(2);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  if (exponent >= 7 || exponent < -3) {
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return text + buffer;
+  }
+  if (exponent < 0) return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  auto whole = static_cast<std::size_t>(exponent + 1);
+  if (digits.size() <= whole) return digits + std::string(whole - digits.size(), '0');
+  return digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+}  // namespace
+
+std::string format_number(float value) {
+  if (std::isnan(value)) return " NaN ";
+  if (std::isinf(value)) return value < 0 ? "-INF " : " INF ";
+  if (value == 0.0f) return " 0 ";
+  std::string sign = value < 0 ? "-" : " ";
+  return sign + magnitude_text(std::fabs(value)) + " ";
+}
+
+}  // namespace common

@@ -1,0 +1,41 @@
+#include "common/numbers.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ValueCase {
+  const char* text;
+  float value;
+};
+
+TEST(NumericValue, ReadsSignDigitsAndOnePoint) {
+  const ValueCase cases[] = {
+      {"", 0},         {"   ", 0},      {"abc", 0},       {" 88", 88},    {"0150", 150},
+      {"1 2", 12},     {"-3", -3},      {"+7", 7},        {" - 4", -4},   {"1.5.2", 1.5f},
+      {"45\xF8", 45},  {"12'", 12},     {".5", 0.5f},     {"3a4", 3},     {"--1", 0},
+      {"  07", 7},     {"2400", 2400},  {"1e3", 1},
+  };
+  for (const ValueCase& c : cases) {
+    EXPECT_EQ(common::numeric_value(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+struct FormatCase {
+  float value;
+  const char* text;
+};
+
+TEST(FormatNumber, WritesTheScreenForm) {
+  const FormatCase cases[] = {
+      {2, " 2 "},          {44.1f, " 44.1 "},     {0.5f, " .5 "},     {-3, "-3 "},
+      {0, " 0 "},          {4342, " 4342 "},      {104.96f, " 104.96 "}, {-7.14f, "-7.14 "},
+      {224.1f, " 224.1 "}, {1234567, " 1234567 "}, {0.05f, " .05 "},    {12345678, " 1.234568E+07 "},
+      {100000, " 100000 "}, {-0.25f, "-.25 "},
+  };
+  for (const FormatCase& c : cases) {
+    EXPECT_EQ(common::format_number(c.value), c.text) << c.value;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#include "linkmode/linkmode_program.hpp"
+#include "platform/terminal/terminal_machine.hpp"
+
+int main() { return platform::run_on_terminal(linkmode::run_linkmode); }

@@ -1,0 +1,104 @@
+#pragma once
+// The current directory as the programs see it: DOS file names compared without regard
+// to case, random-access record files, byte reads at an offset, deletion, renames that
+// never replace, and the listing of *.DAT. Every operation says whether it worked and
+// changes nothing when it did not.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// True for an 8.3 name of DOS characters: 1 to 8 characters, optionally a dot and 1 to 3
+// more; letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~ only (no blank, no path
+// separator, no control or non-ASCII character).
+bool is_dos_name(std::string_view name);
+
+std::string upper_case(std::string_view text);
+
+// Why the last failing disk operation failed, in the platform's words ("No such file or
+// directory", "invalid DOS file name: A/B"). Only linkmode shows it.
+std::string last_disk_error();
+
+// A file opened with a fixed record length; records count from 1.
+class RecordFile {
+ public:
+  RecordFile() = default;
+  RecordFile(int descriptor, int record_length);
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile();
+
+  bool is_open() const { return descriptor_ >= 0; }
+  int record_length() const { return record_length_; }
+  // Fills `bytes` (resized to the record length) with the record; what lies beyond the
+  // end of the file reads as zero bytes. False, with `bytes` unchanged, when the file is
+  // not open or the read fails.
+  bool read(std::int64_t record, std::vector<std::uint8_t>& bytes) const;
+  // Writes exactly one record; writing beyond the end extends the file.
+  bool write(std::int64_t record, std::span<const std::uint8_t> bytes);
+  void close();
+
+ private:
+  int descriptor_ = -1;
+  int record_length_ = 0;
+};
+
+// A file opened for reading bytes at an offset (the dBASE update files).
+class ByteFile {
+ public:
+  ByteFile() = default;
+  explicit ByteFile(int descriptor);
+  ByteFile(ByteFile&& other) noexcept;
+  ByteFile& operator=(ByteFile&& other) noexcept;
+  ByteFile(const ByteFile&) = delete;
+  ByteFile& operator=(const ByteFile&) = delete;
+  ~ByteFile();
+
+  bool is_open() const { return descriptor_ >= 0; }
+  // Reads out.size() bytes from `offset`; bytes beyond the end of the file are set to
+  // zero. Returns how many bytes the file really held there.
+  std::size_t read(std::int64_t offset, std::span<std::uint8_t> out) const;
+  std::int64_t size() const;
+  void close();
+
+ private:
+  int descriptor_ = -1;
+};
+
+class Disk {
+ public:
+  explicit Disk(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // Opens for random access; a missing file is created empty (with the upper-case name).
+  // The result is not open when the name is no DOS name or the open fails.
+  RecordFile open_record(std::string_view name, int record_length);
+  // Opens for byte reads; a missing file is created empty, as the record open does.
+  ByteFile open_bytes(std::string_view name);
+
+  bool exists(std::string_view name) const;
+  bool remove(std::string_view name);
+  // Fails, changing nothing, when the source is missing or any file of the target name
+  // exists; it never replaces a file, also not in a race.
+  bool rename(std::string_view from, std::string_view to);
+  // Names matching *.DAT, in upper case, in the order the directory gives them.
+  std::vector<std::string> list_dat() const;
+  // The name of the directory entry that `name` stands for, if there is one.
+  std::optional<std::string> find(std::string_view name) const;
+
+ private:
+  int open_created(std::string_view name, int flags);
+
+  std::filesystem::path root_;
+};
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#pragma once
+// The test backend: a memory screen of cells, a 320 x 200 pixel surface with its 40 x 25
+// text grid, a script of keys, a virtual clock and a log of what the program did.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/console.hpp"
+
+namespace platform {
+
+// Thrown when the program asks for a key and the script is used up: the run ends there.
+struct OutOfKeys : std::runtime_error {
+  OutOfKeys() : std::runtime_error("out of keys") {}
+};
+
+struct Cell {
+  std::uint8_t character = ' ';
+  std::uint8_t foreground = 7;
+  std::uint8_t background = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+// Parses the key notation of tools/replay ("ab{Enter}{F1}{idle}{{") into keys; an empty
+// string stands for {idle}, one read that finds no key. Throws std::invalid_argument on an
+// unknown name.
+std::vector<std::string> parse_key_script(std::string_view script);
+// The notation of one key, as the event log writes it.
+std::string key_name(std::string_view key);
+
+class VirtualConsole : public Console {
+ public:
+  explicit VirtualConsole(std::vector<std::string> keys = {}, std::string date = "06-15-1996");
+
+  void cls() override;
+  void color(int foreground, int background) override;
+  void locate(int row, int column) override;
+  void show_cursor(bool visible) override;
+  void print(std::string_view text) override;
+  void print_line(std::string_view text) override;
+  int cursor_row() const override { return row_; }
+  int cursor_column() const override { return column_; }
+
+  void screen_text() override;
+  void screen_graphics() override;
+  ScreenMode screen_mode() const override { return mode_; }
+  void line(int x1, int y1, int x2, int y2, std::uint16_t style) override;
+
+  std::string inkey() override;
+  std::string wait_key() override;
+
+  void beep() override;
+  void pause_seconds(int seconds) override;
+  std::string system_date() override { return date_; }
+
+  void start_program(std::string_view name) override;
+  void report_failure(std::string_view message) override;
+
+  // What the tests look at.
+  const Cell& cell(int row, int column) const;
+  // Row `row` of the text screen as code page 437 bytes (80, or 40 in graphics mode).
+  std::string row_text(int row) const;
+  bool pixel(int x, int y) const;
+  bool cursor_visible() const { return cursor_visible_; }
+  int current_foreground() const { return foreground_; }
+  int current_background() const { return background_; }
+  const std::vector<std::string>& events() const { return events_; }
+  int beep_count() const;
+  const std::string& started_program() const { return started_program_; }
+  const std::string& failure() const { return failure_; }
+  std::size_t keys_left() const { return keys_.size() - next_key_; }
+  void add_keys(const std::vector<std::string>& keys);
+  // Seconds of virtual time the pauses took.
+  int clock_seconds() const { return clock_seconds_; }
+
+ private:
+  int columns() const;
+  void put_character(std::uint8_t character);
+  void new_line();
+  std::string next_key(bool wait);
+
+  ScreenMode mode_ = ScreenMode::text;
+  std::array<std::array<Cell, text_columns>, text_rows> cells_{};
+  std::vector<std::uint8_t> pixels_;
+  int row_ = 1, column_ = 1;
+  int foreground_ = 7, background_ = 0;
+  bool cursor_visible_ = true;
+  std::vector<std::string> keys_;
+  std::size_t next_key_ = 0;
+  std::string date_;
+  std::vector<std::string> events_;
+  std::string started_program_;
+  std::string failure_;
+  int clock_seconds_ = 0;
+};
+
+}  // namespace platform

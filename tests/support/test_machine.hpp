@@ -1,0 +1,51 @@
+#pragma once
+// A virtual machine over a scratch directory that is removed when the test ends.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine.hpp"
+#include "platform/virtual/virtual_console.hpp"
+
+namespace testing_support {
+
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct TestMachine {
+  explicit TestMachine(std::string_view keys = "", std::string date = "06-15-1996");
+
+  ScratchDirectory directory;
+  platform::VirtualConsole console;
+  platform::Disk disk;
+  platform::Machine machine{console, disk};
+
+  // Runs a main procedure to its end or until the key script is used up.
+  // Returns "started WV", "out of keys", "returned" or "failed: MESSAGE".
+  std::string run(int (*main_procedure)(platform::Machine&));
+
+  void write_file(std::string_view name, const std::vector<std::uint8_t>& bytes) const;
+  std::vector<std::uint8_t> read_file(std::string_view name) const;
+  bool has_file(std::string_view name) const;
+  // The directory's file names, sorted.
+  std::vector<std::string> files() const;
+};
+
+// Rows of the text screen as text (code page 437 bytes of 32 to 126 as they are, others
+// as "\xNN" would be unreadable, so they are shown as '#').
+std::string screen_row(const platform::VirtualConsole& console, int row);
+// The foreground and background colours of a row as two lines of hex digits.
+std::string row_colours(const platform::VirtualConsole& console, int row);
+
+}  // namespace testing_support
