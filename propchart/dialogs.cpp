@@ -42,9 +42,7 @@ void write_blanks(Console& console, int row, int column, std::size_t count) {
   console.print(std::string(count, ' '));
 }
 
-void blank_row(Console& console, int row) {
-  write_blanks(console, row, 1, platform::text_columns);
-}
+void blank_row(Console& console, int row) { write_blanks(console, row, 1, platform::text_columns); }
 
 void write_at(Console& console, int row, int column, std::string_view text) {
   console.locate(row, column);

@@ -21,12 +21,13 @@ struct Phase {
   std::string_view label;
   std::string_view entry_prefix;  // put before the first key
   bool clears_in_line_colours;    // false: the row is cleared in the colours in force
-  int text_column;                // character 1 of the text
-  int degree_mark_column;
-  int minute_mark_column;
+  int text_column;                // where character 1 of the text stands
   std::size_t first_degree_character;
-  float largest_degrees;
+  int degree_mark_column;
   int first_minute_column;
+  int minute_mark_column;
+  int hemisphere_cell_column;
+  float largest_degrees;
   int hemisphere_from_column;
   std::string_view hemisphere_letters;
   int column_after_degree_mark;
@@ -34,10 +35,41 @@ struct Phase {
   int complete_column;
 };
 
-constexpr Phase latitude_phase{"            Lat.  = ", " ", false, 21, 24, 28, 2, 90.0f, 26, 29,
-                               "NS", 25, 29, 31};
-constexpr Phase longitude_phase{"            Long. = ", "", true, 22, 25, 29, 1, 360.0f, 27, 31,
-                                "EW", 26, 30, 32};
+constexpr Phase latitude_phase{
+    .label = "            Lat.  = ",
+    .entry_prefix = " ",
+    .clears_in_line_colours = false,
+    .text_column = 21,
+    .first_degree_character = 2,
+    .degree_mark_column = 24,
+    .first_minute_column = 26,
+    .minute_mark_column = 28,
+    .hemisphere_cell_column = 30,
+    .largest_degrees = 90.0f,
+    .hemisphere_from_column = 29,
+    .hemisphere_letters = "NS",
+    .column_after_degree_mark = 25,
+    .column_after_minute_mark = 29,
+    .complete_column = 31,
+};
+
+constexpr Phase longitude_phase{
+    .label = "            Long. = ",
+    .entry_prefix = "",
+    .clears_in_line_colours = true,
+    .text_column = 22,
+    .first_degree_character = 1,
+    .degree_mark_column = 25,
+    .first_minute_column = 27,
+    .minute_mark_column = 29,
+    .hemisphere_cell_column = 31,
+    .largest_degrees = 360.0f,
+    .hemisphere_from_column = 31,
+    .hemisphere_letters = "EW",
+    .column_after_degree_mark = 26,
+    .column_after_minute_mark = 30,
+    .complete_column = 32,
+};
 
 // Characters `first` (counting from 1) to `first` + `count` - 1 of a text, as far as it reaches.
 std::string_view characters(const std::string& text, std::size_t first, std::size_t count) {
@@ -94,7 +126,7 @@ void redraw_cells(Console& console, const Phase& phase, const std::string& text)
   write_at(console, first_entry_column,
            characters(text, phase.first_degree_character, degree_digits));
   write_at(console, phase.first_minute_column, characters(text, 6, 2));
-  write_at(console, phase.complete_column - 1, characters(text, 10, 1));
+  write_at(console, phase.hemisphere_cell_column, characters(text, 10, 1));
   line_colours(console);
   write_at(console, phase.degree_mark_column, characters(text, 4, 2));
   write_at(console, phase.minute_mark_column, characters(text, 8, 2));

@@ -23,8 +23,7 @@ std::string padded(std::string text) { return text + std::string(80 - text.size(
 // entry cells are on view.
 class PauseWatcher : public platform::VirtualConsole {
  public:
-  explicit PauseWatcher(std::string_view keys)
-      : VirtualConsole(platform::parse_key_script(keys)) {}
+  explicit PauseWatcher(std::string_view keys) : VirtualConsole(platform::parse_key_script(keys)) {}
   void pause_seconds(int seconds) override {
     rows_at_pause.push_back(screen_row(*this, 9));
     colours_at_pause.push_back(row_colours(*this, 9));
@@ -81,7 +80,8 @@ TEST(PositionEditor, ShowsTitleLabelTextAndMarks) {
   EXPECT_EQ(console.cell(9, 24).character, 0xF8);
   EXPECT_EQ(console.cursor_column(), 22);
 
-  Editing longitude_phase("{Enter}");
+  // After an accepted latitude, whose redraw hides the cursor.
+  Editing longitude_phase("4530N");
   EXPECT_FALSE(longitude_phase.run());
   const auto& next = longitude_phase.machine.console;
   EXPECT_EQ(screen_row(next, 9), padded("Receiver    Long. =   94# 38' W"));
