@@ -12,116 +12,125 @@ namespace {
 
 constexpr std::size_t status_text_length = 25;
 
-// A switch code is the character 48 + value for a 4-bit value ("0" to "9", ":" to "?").
-// Every table below is indexed by that value; an empty text marks a code the receiver
-// does not send, and any character outside "0" to "?" is no code at all.
-constexpr int switch_code_count = 16;
-
-int switch_value(char code) {
-  int value = static_cast<unsigned char>(code) - '0';
-  return value >= 0 && value < switch_code_count ? value : -1;
+// Each switch code is one character for a 4-bit value: "0" to "9", then ":" to "?". The
+// tables hold the codes the receiver sends; any other character leaves the fields empty.
+template <typename Row, std::size_t count>
+const Row* find_code(const std::array<Row, count>& table, char code) {
+  for (const Row& row : table) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
 }
 
-template <typename Row>
-const Row* code_row(const std::array<Row, switch_code_count>& table, char code) {
-  int value = switch_value(code);
-  return value < 0 ? nullptr : &table[static_cast<std::size_t>(value)];
-}
-
+// clang-format off
 // Character 5: bits 2-3 the noise blanker, bits 0-1 the AGC.
-struct BlankerAgc {
+struct BlankerAgcCode {
+  char code;
   const char* noise_blanker;
   const char* agc;
 };
-constexpr std::array<BlankerAgc, switch_code_count> blanker_agc_codes = {{
-    {"OFF", "OFF"}, {"", ""}, {"OFF", "FAST"}, {"OFF", "SLOW"},
-    {"N", "OFF"},   {"", ""}, {"N", "FAST"},   {"N", "SLOW"},
-    {"", ""},       {"", ""}, {"", ""},        {"", ""},
-    {"W", "OFF"},   {"", ""}, {"W", "FAST"},   {"W", "SLOW"},
+constexpr std::array<BlankerAgcCode, 9> blanker_agc_codes = {{
+    {'0', "OFF", "OFF"}, {'2', "OFF", "FAST"}, {'3', "OFF", "SLOW"},
+    {'4', "N",   "OFF"}, {'6', "N",   "FAST"}, {'7', "N",   "SLOW"},
+    {'<', "W",   "OFF"}, {'>', "W",   "FAST"}, {'?', "W",   "SLOW"},
 }};
 
 // Character 6: bits 2-3 the RF setting, bit 1 the notch; bit 0 is ignored.
-struct RfNotch {
+struct RfNotchCode {
+  char code;
   const char* rf;
   const char* notch;
 };
-constexpr std::array<RfNotch, switch_code_count> rf_notch_codes = {{
-    {"OFF", "OFF"},    {"OFF", "OFF"},    {"OFF", "ON"},    {"OFF", "ON"},
-    {"ATTEN", "OFF"},  {"ATTEN", "OFF"},  {"ATTEN", "ON"},  {"ATTEN", "ON"},
-    {"PREAMP", "OFF"}, {"PREAMP", "OFF"}, {"PREAMP", "ON"}, {"PREAMP", "ON"},
-    {"", ""},          {"", ""},          {"", ""},         {"", ""},
+constexpr std::array<RfNotchCode, 12> rf_notch_codes = {{
+    {'0', "OFF",    "OFF"}, {'1', "OFF",    "OFF"}, {'2', "OFF",    "ON"}, {'3', "OFF",    "ON"},
+    {'4', "ATTEN",  "OFF"}, {'5', "ATTEN",  "OFF"}, {'6', "ATTEN",  "ON"}, {'7', "ATTEN",  "ON"},
+    {'8', "PREAMP", "OFF"}, {'9', "PREAMP", "OFF"}, {':', "PREAMP", "ON"}, {';', "PREAMP", "ON"},
 }};
 
-// The mode needs characters 7 and 8 together: character 7 picks a pair of modes, character
+// The mode takes characters 7 and 8 together: character 7 picks a pair of modes, character
 // 8 one mode of the pair (9 first characters times 10 second characters: 90 codes).
-constexpr int no_code = -1;
+struct ChoiceCode {
+  char code;
+  std::size_t choice;
+};
 constexpr std::array<std::array<const char*, 2>, 3> mode_pairs = {{
     {"LSB", "USB"}, {"RTTY", "CW"}, {"FM", "AM"},
 }};
-constexpr std::array<int, switch_code_count> mode_pair_codes = {
-    0, 1, 2, no_code, 0, 1, 2, no_code, 0, 1, 2, no_code, no_code, no_code, no_code, no_code,
-};
-constexpr std::array<int, switch_code_count> mode_of_pair_codes = {
-    0, 0, 0, 0, 0, no_code, no_code, no_code, 1, 1, 1, 1, 1, no_code, no_code, no_code,
+constexpr std::array<ChoiceCode, 9> mode_pair_codes = {{
+    {'0', 0}, {'4', 0}, {'8', 0},
+    {'1', 1}, {'5', 1}, {'9', 1},
+    {'2', 2}, {'6', 2}, {':', 2},
+}};
+constexpr std::array<ChoiceCode, 10> mode_of_pair_codes = {{
+    {'0', 0}, {'1', 0}, {'2', 0}, {'3', 0}, {'4', 0},
+    {'8', 1}, {'9', 1}, {':', 1}, {';', 1}, {'<', 1},
+}};
+
+struct TextCode {
+  char code;
+  const char* text;
 };
 
-// Character 7 after the antenna test of its numeric value: the antennas of the codes 4 to 10.
-constexpr std::array<const char*, switch_code_count> antenna_codes = {
-    "", "", "", "", "CONV", "CONV", "CONV", "", "2", "2", "2", "", "", "", "", "",
-};
+// Character 7, tested after its numeric value has given antenna 1 for "0" to "3" and for
+// every character that is no digit.
+constexpr std::array<TextCode, 6> antenna_codes = {{
+    {'4', "CONV"}, {'5', "CONV"}, {'6', "CONV"},
+    {'8', "2"},    {'9', "2"},    {':', "2"},
+}};
 
 // Character 8: the filter width.
-constexpr std::array<const char*, switch_code_count> bandwidth_codes = {
-    "0.5", "1.8", "2.3", "4.0", "6.0", "", "", "", "0.5", "1.8", "2.3", "4.0", "6.0", "", "", "",
-};
+constexpr std::array<TextCode, 10> bandwidth_codes = {{
+    {'0', "0.5"}, {'1', "1.8"}, {'2', "2.3"}, {'3', "4.0"}, {'4', "6.0"},
+    {'8', "0.5"}, {'9', "1.8"}, {':', "2.3"}, {';', "4.0"}, {'<', "6.0"},
+}};
 
 // Character 9: bit 3 the VFO, bit 2 the synchro, bit 1 the scan; odd values are not sent.
-struct VfoSynchroScan {
+struct VfoSynchroScanCode {
+  char code;
   const char* vfo;
   const char* synchro;
   const char* scan;
 };
-constexpr std::array<VfoSynchroScan, switch_code_count> vfo_synchro_scan_codes = {{
-    {"B", "OFF", "NO"}, {"", "", ""}, {"B", "OFF", "YES"}, {"", "", ""},
-    {"B", "ON", "NO"},  {"", "", ""}, {"B", "ON", "YES"},  {"", "", ""},
-    {"A", "OFF", "NO"}, {"", "", ""}, {"A", "OFF", "YES"}, {"", "", ""},
-    {"A", "ON", "NO"},  {"", "", ""}, {"A", "ON", "YES"},  {"", "", ""},
+constexpr std::array<VfoSynchroScanCode, 8> vfo_synchro_scan_codes = {{
+    {'0', "B", "OFF", "NO"}, {'2', "B", "OFF", "YES"},
+    {'4', "B", "ON",  "NO"}, {'6', "B", "ON",  "YES"},
+    {'8', "A", "OFF", "NO"}, {':', "A", "OFF", "YES"},
+    {'<', "A", "ON",  "NO"}, {'>', "A", "ON",  "YES"},
 }};
+// clang-format on
 
 // Characters are counted from 1, as in the layout of the status text.
 char character(const std::string& text, std::size_t position) { return text[position - 1]; }
 
 void decode_blanker_and_agc(char code, ReceiverStatus& status) {
-  if (const BlankerAgc* row = code_row(blanker_agc_codes, code)) {
+  if (const BlankerAgcCode* row = find_code(blanker_agc_codes, code)) {
     status.noise_blanker = row->noise_blanker;
     status.agc = row->agc;
   }
 }
 
 void decode_rf_and_notch(char code, ReceiverStatus& status) {
-  if (const RfNotch* row = code_row(rf_notch_codes, code)) {
+  if (const RfNotchCode* row = find_code(rf_notch_codes, code)) {
     status.rf = row->rf;
     status.notch = row->notch;
   }
 }
 
 void decode_mode(char first, char second, ReceiverStatus& status) {
-  const int* pair = code_row(mode_pair_codes, first);
-  const int* of_pair = code_row(mode_of_pair_codes, second);
-  if (pair == nullptr || of_pair == nullptr || *pair == no_code || *of_pair == no_code) return;
-  status.mode = mode_pairs[static_cast<std::size_t>(*pair)][static_cast<std::size_t>(*of_pair)];
+  const ChoiceCode* pair = find_code(mode_pair_codes, first);
+  const ChoiceCode* of_pair = find_code(mode_of_pair_codes, second);
+  if (pair != nullptr && of_pair != nullptr)
+    status.mode = mode_pairs[pair->choice][of_pair->choice];
 }
 
-// A character that is no digit has the numeric value 0 and so counts as antenna 1; of
-// those, ":" is then taken by the table as antenna 2.
+// ":" has the numeric value 0, so it is first taken as antenna 1 and then as antenna 2.
 void decode_antenna(char code, ReceiverStatus& status) {
   if (common::numeric_value(std::string(1, code)) <= 3) status.antenna = "1";
-  const char* const* antenna = code_row(antenna_codes, code);
-  if (antenna != nullptr && **antenna != '\0') status.antenna = *antenna;
+  if (const TextCode* row = find_code(antenna_codes, code)) status.antenna = row->text;
 }
 
 void decode_bandwidth(char code, ReceiverStatus& status) {
-  if (const char* const* bandwidth = code_row(bandwidth_codes, code)) status.bandwidth = *bandwidth;
+  if (const TextCode* row = find_code(bandwidth_codes, code)) status.bandwidth = row->text;
 }
 
 // The receiver sends no filter width, AGC or RF setting that holds in FM.
@@ -133,7 +142,7 @@ void clear_fm_settings(ReceiverStatus& status) {
 }
 
 void decode_vfo_synchro_scan(char code, ReceiverStatus& status) {
-  if (const VfoSynchroScan* row = code_row(vfo_synchro_scan_codes, code)) {
+  if (const VfoSynchroScanCode* row = find_code(vfo_synchro_scan_codes, code)) {
     status.vfo = row->vfo;
     status.synchro = row->synchro;
     status.scan = row->scan;
@@ -192,8 +201,8 @@ void correct_offset(const common::ConfigRecord& config, ReceiverStatus& status) 
   double received = common::numeric_value_double(status.frequency);
   Offset rtty = offset_in_mhz(config.rtty_offset_khz, received);
   Offset cw_offset = offset_in_mhz(config.cw_offset_khz, received);
-  float corrected = cw ? static_cast<float>(received + cw_offset.mhz)
-                       : static_cast<float>(received - rtty.mhz);
+  float corrected =
+      cw ? static_cast<float>(received + cw_offset.mhz) : static_cast<float>(received - rtty.mhz);
   corrected = corrected + (cw ? cw_offset.addend : rtty.addend);
   float hundred_thousandths = corrected * 100000.0f;
   corrected = std::floor(hundred_thousandths) / 100000.0f;
@@ -208,7 +217,9 @@ void put_in_display_form(std::string& frequency) {
     frequency = text.substr(0, 7) + "." + text.substr(7, 1);
     text = common::fixed_text(frequency, 8);
   }
-  if (common::numeric_value(frequency) < 100) frequency = text.substr(0, 6) + "." + text.substr(6, 2);
+  if (common::numeric_value(frequency) < 100) {
+    frequency = text.substr(0, 6) + "." + text.substr(6, 2);
+  }
 }
 
 }  // namespace
