@@ -4,7 +4,8 @@
 //   make_sample_data DIR [--display-mode N] [--status TEXT]
 //
 // --display-mode 1 gives the large-digit status screen; --status replaces the receiver
-// status text (25 characters, padded with blanks).
+// status text (25 characters, padded with blanks), e.g. "012 302<8  11.75000      " for
+// a receiver on 11.750 MHz AM.
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,7 @@ struct SampleStation {
   std::string ctrl_signals = "";
 
   float sunspot_number = 104.96f;
-  std::string status_text = "F0915250001G2N1A2M3B2V1S0";
+  std::string status_text = "047 6691:  07.04000      ";
   std::string solar_flux_text = "150";
   std::string station_name = "BBC WORLD SERVICE";
   std::string transmitter_latitude = " 51\xF8 30' N";
