@@ -71,14 +71,16 @@ bool select_once(platform::Machine& machine) {
     say_already_in_use(machine.console);
     return false;
   }
-  bool show_again = false;
-  if (!machine.disk.exists(chosen_name + "COM.DAT")) {
-    show_again = true;
-    if (!confirm_new_set(machine.console, chosen_name)) return show_again;
-    common::create_data_set(machine.disk, chosen_name);
+  if (machine.disk.exists(chosen_name + std::string(stored_config_suffix))) {
+    swap_data_sets(machine.disk, current_name, chosen_name);
+    return false;
   }
-  swap_data_sets(machine.disk, current_name, chosen_name);
-  return show_again;
+  // No stored set of that name: made when the user says so, and the screen comes back.
+  if (confirm_new_set(machine.console, chosen_name)) {
+    common::create_data_set(machine.disk, chosen_name);
+    swap_data_sets(machine.disk, current_name, chosen_name);
+  }
+  return true;
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view list_heading = "LIST OF OTHER AVAILABLE DATA FILES";
 constexpr std::string_view in_use_label = "File in Use: ";
-constexpr std::string_view stored_config_suffix = "COM.DAT";
 constexpr std::array<int, names_per_row> list_columns = {1, 20, 40, 60};
 
 void blank_row(platform::Console& console, int row) {

@@ -3,11 +3,15 @@
 // The screen is not cleared as a whole; only the rows the selector uses are blanked.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console.hpp"
 
 namespace dbselect {
+
+// A stored set's configuration file is its set name followed by this.
+constexpr std::string_view stored_config_suffix = "COM.DAT";
 
 // The list's room: rows 15 to 22, four names to a row.
 constexpr int list_first_row = 15;
