@@ -40,7 +40,8 @@ void make_set(TestMachine& t, const std::string& prefix, std::uint8_t config_see
 Files snapshot(const TestMachine& t) {
   Files files;
   for (const std::string& name : t.files()) {
-    if (std::filesystem::is_regular_file(t.directory.path() / name)) files[name] = t.read_file(name);
+    if (std::filesystem::is_regular_file(t.directory.path() / name))
+      files[name] = t.read_file(name);
   }
   return files;
 }
@@ -213,8 +214,9 @@ TEST_F(SelectorTest, EmptyChosenNameChangesNoFile) {
     std::vector<std::uint8_t> name_record;
     const char* keys;
   };
-  for (const Case& c : {Case{{}, "{Esc}"}, Case{bytes_of("    "), "{Enter}"},
-                        Case{bytes_of("KRV "), " {Enter}"}, Case{bytes_of("KRV "), "  {BS}{Enter}"}}) {
+  for (const Case& c :
+       {Case{{}, "{Esc}"}, Case{bytes_of("    "), "{Enter}"}, Case{bytes_of("KRV "), " {Enter}"},
+        Case{bytes_of("KRV "), "  {BS}{Enter}"}}) {
     Selector other(c.keys);
     other.t.write_file("FILENAME.DAT", c.name_record);
     Files before = snapshot(other.t);
@@ -226,8 +228,8 @@ TEST_F(SelectorTest, EmptyChosenNameChangesNoFile) {
 // Typed names that are no DOS names: the question is asked, Y makes nothing, and the
 // screen comes back with every file as it was.
 TEST_F(SelectorTest, TypedNameThatIsNoSetNameTouchesNoFile) {
-  for (const char* typed : {"A.B{Enter}", "SUB/", "../{Enter}", "K{Esc}{Enter}", "A B{Enter}",
-                            "{Up}{Enter}"}) {
+  for (const char* typed :
+       {"A.B{Enter}", "SUB/", "../{Enter}", "K{Esc}{Enter}", "A B{Enter}", "{Up}{Enter}"}) {
     Selector other(typed);
     std::filesystem::create_directory(other.t.directory.path() / "SUB");
     Files before = snapshot(other.t);

@@ -48,14 +48,16 @@ TEST(SelectorScreen, RowsTextsAndColours) {
   Names names = {"ABC", "KRV", "TEMP", "WV", "X"};
   dbselect::draw_selector_screen(console, "ZZ", names);
 
-  EXPECT_EQ(screen_row(console, 12), padded(std::string(21, ' ') + "LIST OF OTHER AVAILABLE DATA FILES"));
+  EXPECT_EQ(screen_row(console, 12),
+            padded(std::string(21, ' ') + "LIST OF OTHER AVAILABLE DATA FILES"));
   EXPECT_EQ(row_colours(console, 12), colour_line({{21, '7'}, {34, '4'}, {25, '7'}}) + "\n" +
                                           colour_line({{21, '1'}, {34, '2'}, {25, '1'}}));
   EXPECT_EQ(screen_row(console, 13), padded(std::string(29, ' ') + "File in Use: ZZ"));
   EXPECT_EQ(row_colours(console, 13), colour_line({{29, '7'}, {15, '4'}, {36, '7'}}) + "\n" +
                                           colour_line({{29, '1'}, {15, '2'}, {36, '1'}}));
-  EXPECT_EQ(screen_row(console, 15), padded("ABC" + std::string(16, ' ') + "KRV" +
-                                            std::string(17, ' ') + "TEMP" + std::string(16, ' ') + "WV"));
+  EXPECT_EQ(screen_row(console, 15),
+            padded("ABC" + std::string(16, ' ') + "KRV" + std::string(17, ' ') + "TEMP" +
+                   std::string(16, ' ') + "WV"));
   EXPECT_EQ(screen_row(console, 16), padded("X"));
   for (int row = 15; row <= 22; ++row) {
     EXPECT_EQ(row_colours(console, row), std::string(80, '0') + "\n" + std::string(80, 'B')) << row;

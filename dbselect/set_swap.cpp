@@ -13,7 +13,8 @@ bool is_choosable(const std::string& chosen_name) {
   return !chosen_name.empty() && common::is_set_name(chosen_name);
 }
 
-void swap_data_sets(platform::Disk& disk, std::string current_name, const std::string& chosen_name) {
+void swap_data_sets(platform::Disk& disk, std::string current_name,
+                    const std::string& chosen_name) {
   if (!is_choosable(chosen_name)) return;
   if (current_name.empty()) current_name = unnamed_set;
   if (current_name != chosen_name) common::store_data_set(disk, current_name);

@@ -27,9 +27,9 @@ TEST(ReadCurrentName, OnlySetNamesCount) {
     std::string record;
     std::string name;
   };
-  for (const Case& c : {Case{"KRV ", "KRV"}, Case{" wv ", "WV"}, Case{"", ""}, Case{"    ", ""},
-                        Case{"A/B ", ""}, Case{"../A", ""}, Case{"A.B ", ""}, Case{"A B ", ""},
-                        Case{"K\x1B  ", ""}}) {
+  for (const Case& c :
+       {Case{"KRV ", "KRV"}, Case{" wv ", "WV"}, Case{"", ""}, Case{"    ", ""}, Case{"A/B ", ""},
+        Case{"../A", ""}, Case{"A.B ", ""}, Case{"A B ", ""}, Case{"K\x1B  ", ""}}) {
     TestMachine t;
     t.write_file("FILENAME.DAT", bytes_of(c.record));
     EXPECT_EQ(dbselect::read_current_name(t.disk), c.name) << c.record;

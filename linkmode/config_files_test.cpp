@@ -41,10 +41,11 @@ TEST(TakeKindOfSetInUse, OtherNamesKeepTheValue) {
     const char* record;
     std::int16_t kind;
   };
-  for (const Case& c : {Case{"KRV ", 1}, Case{"WV  ", 2}, Case{"ABC ", 7}, Case{"", 7},
-                        Case{"../W", 7}}) {
+  for (const Case& c :
+       {Case{"KRV ", 1}, Case{"WV  ", 2}, Case{"ABC ", 7}, Case{"", 7}, Case{"../W", 7}}) {
     TestMachine t;
-    t.write_file("filename.dat", std::vector<std::uint8_t>(c.record, c.record + std::strlen(c.record)));
+    t.write_file("filename.dat",
+                 std::vector<std::uint8_t>(c.record, c.record + std::strlen(c.record)));
     common::ConfigRecord record;
     record.set_kind = 7;
     std::string failure;
@@ -63,8 +64,8 @@ TEST(CopyToStoredSets, SharedFieldsAndKindFromTheFileName) {
     std::size_t length;
     std::int16_t kind;
   };
-  const std::vector<Stored> stored = {{"KRVCOM.DAT", 161, 1}, {"wvcom.dat", 181, 2},
-                                      {"ABCCOM.DAT", 161, 0}, {"XCOM.DAT", 0, 0}};
+  const std::vector<Stored> stored = {
+      {"KRVCOM.DAT", 161, 1}, {"wvcom.dat", 181, 2}, {"ABCCOM.DAT", 161, 0}, {"XCOM.DAT", 0, 0}};
   for (std::size_t i = 0; i < stored.size(); ++i) {
     t.write_file(stored[i].name, pattern(stored[i].length, static_cast<std::uint8_t>(50 + i)));
   }
@@ -80,8 +81,8 @@ TEST(CopyToStoredSets, SharedFieldsAndKindFromTheFileName) {
     auto after = t.read_file(stored[i].name);
     ASSERT_EQ(after.size(), before.size()) << stored[i].name;
     for (std::size_t offset = 0; offset < after.size(); ++offset) {
-      std::uint8_t expected = offset >= 161 || is_per_set_byte(offset) ? before[offset]
-                                                                       : in_use_bytes[offset];
+      std::uint8_t expected =
+          offset >= 161 || is_per_set_byte(offset) ? before[offset] : in_use_bytes[offset];
       if (offset == 122) expected = static_cast<std::uint8_t>(stored[i].kind);
       if (offset == 123) expected = 0;
       EXPECT_EQ(after[offset], expected) << stored[i].name << " byte " << offset;

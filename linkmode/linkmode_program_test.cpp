@@ -42,7 +42,8 @@ Bytes keepable_config(unsigned seed) {
 }
 
 bool is_owned_byte(std::size_t offset) {
-  return (offset >= common::config_offset::set_kind && offset < common::config_offset::time_delay + 2) ||
+  return (offset >= common::config_offset::set_kind &&
+          offset < common::config_offset::time_delay + 2) ||
          offset >= common::config_offset::ctrl_signals;
 }
 
@@ -75,7 +76,8 @@ TEST(Linkmode, ScreenAndEndWithoutStartingWV) {
   EXPECT_EQ(screen_row(t.console, 2).substr(31, 12), "WAVELYN PLUS");
   EXPECT_EQ(screen_row(t.console, 3).substr(24, 26), "ALTERNATIVE TERMINAL MODES");
   for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(row_colours(t.console, row), std::string(80, '7') + "\n" + std::string(80, '1')) << row;
+    EXPECT_EQ(row_colours(t.console, row), std::string(80, '7') + "\n" + std::string(80, '1'))
+        << row;
   }
   EXPECT_EQ(screen_row(t.console, 9), std::string(80, ' '));
   EXPECT_EQ(t.console.started_program(), "");
@@ -165,10 +167,10 @@ TEST(Linkmode, FailingFileOperationEndsWithItsReason) {
     const char* message;
     bool com_written;
   };
-  for (const Case& c : {Case{"COM.DAT", "cannot open COM.DAT (COM.DAT: Is a directory)", false},
-                        Case{"FILENAME.DAT", "cannot read FILENAME.DAT (FILENAME.DAT: Is a directory)",
-                             false},
-                        Case{"WVCOM.DAT", "cannot open WVCOM.DAT (WVCOM.DAT: Is a directory)", true}}) {
+  for (const Case& c :
+       {Case{"COM.DAT", "cannot open COM.DAT (COM.DAT: Is a directory)", false},
+        Case{"FILENAME.DAT", "cannot read FILENAME.DAT (FILENAME.DAT: Is a directory)", false},
+        Case{"WVCOM.DAT", "cannot open WVCOM.DAT (WVCOM.DAT: Is a directory)", true}}) {
     TestMachine t("5{Enter}{Enter}{Enter}");
     Bytes com = keepable_config(8);
     if (std::string(c.directory) != "COM.DAT") t.write_file("COM.DAT", com);

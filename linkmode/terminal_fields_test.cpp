@@ -23,15 +23,12 @@ struct NumberCase {
 };
 
 TEST(AltModeField, KeysAndRefusals) {
-  for (const NumberCase& c : {NumberCase{5, "{Enter}", 5, 0},
-                              NumberCase{5, "7{Enter}", 7, 0},
-                              NumberCase{5, "30{Enter}24{Enter}", 24, 1},
-                              NumberCase{5, "2a4{Enter}", 24, 1},
-                              NumberCase{5, "{Up}{Enter}", 5, 1},
-                              NumberCase{5, "12{BS}{Enter}", 1, 0},
-                              NumberCase{5, "{BS}{Enter}", 5, 1},
-                              NumberCase{30, "{Enter}3{Enter}", 3, 1},
-                              NumberCase{24, "{Enter}", 24, 0}}) {
+  for (const NumberCase& c :
+       {NumberCase{5, "{Enter}", 5, 0}, NumberCase{5, "7{Enter}", 7, 0},
+        NumberCase{5, "30{Enter}24{Enter}", 24, 1}, NumberCase{5, "2a4{Enter}", 24, 1},
+        NumberCase{5, "{Up}{Enter}", 5, 1}, NumberCase{5, "12{BS}{Enter}", 1, 0},
+        NumberCase{5, "{BS}{Enter}", 5, 1}, NumberCase{30, "{Enter}3{Enter}", 3, 1},
+        NumberCase{24, "{Enter}", 24, 0}}) {
     Field field(c.keys);
     std::int16_t alt_mode = c.stored;
     linkmode::edit_alt_mode(field.console, alt_mode);
@@ -62,14 +59,11 @@ TEST(AltModeField, RefusedValueAsksAgainWithTheStoredValue) {
 }
 
 TEST(TimeDelayField, KeysAndRefusals) {
-  for (const NumberCase& c : {NumberCase{3, "{Enter}", 3, 0},
-                              NumberCase{3, "12{Enter}", 2, 0},
-                              NumberCase{3, "a{Enter}5{Enter}", 5, 1},
-                              NumberCase{3, "12{BS}{BS}{Enter}", 3, 0},
-                              NumberCase{3, "{BS}{Enter}", 3, 1},
-                              NumberCase{12, "{Enter}{Enter}4{Enter}", 4, 2},
-                              NumberCase{10, "{Enter}7{Enter}", 7, 1},
-                              NumberCase{-1, "{Enter}0{Enter}", 0, 1}}) {
+  for (const NumberCase& c :
+       {NumberCase{3, "{Enter}", 3, 0}, NumberCase{3, "12{Enter}", 2, 0},
+        NumberCase{3, "a{Enter}5{Enter}", 5, 1}, NumberCase{3, "12{BS}{BS}{Enter}", 3, 0},
+        NumberCase{3, "{BS}{Enter}", 3, 1}, NumberCase{12, "{Enter}{Enter}4{Enter}", 4, 2},
+        NumberCase{10, "{Enter}7{Enter}", 7, 1}, NumberCase{-1, "{Enter}0{Enter}", 0, 1}}) {
     Field field(c.keys);
     std::int16_t time_delay = c.stored;
     linkmode::edit_time_delay(field.console, time_delay);
@@ -108,13 +102,13 @@ TEST(CtrlSignalsField, Entries) {
     int beeps;
   };
   const std::string stored = "OLD SIGNALS         ";
-  for (const Case& c : {Case{"{Enter}", "OLD SIGNALS         ", 0},
-                        Case{"DTR{Enter}", "DTR                 ", 0},
-                        Case{"AB{BS}C{Enter}", "AC                  ", 0},
-                        Case{"{BS}{Enter}", "OLD SIGNALS         ", 1},
-                        Case{"A{BS}{Enter}", "OLD SIGNALS         ", 0},
-                        Case{"abcdefghijklmnopqrst", "abcdefghijklmnopqrst", 0},
-                        Case{"A{BS}abcdefghijklmnopqrst", "abcdefghijklmnopqrst", 0}}) {
+  for (const Case& c :
+       {Case{"{Enter}", "OLD SIGNALS         ", 0}, Case{"DTR{Enter}", "DTR                 ", 0},
+        Case{"AB{BS}C{Enter}", "AC                  ", 0},
+        Case{"{BS}{Enter}", "OLD SIGNALS         ", 1},
+        Case{"A{BS}{Enter}", "OLD SIGNALS         ", 0},
+        Case{"abcdefghijklmnopqrst", "abcdefghijklmnopqrst", 0},
+        Case{"A{BS}abcdefghijklmnopqrst", "abcdefghijklmnopqrst", 0}}) {
     Field field(c.keys);
     std::string signals = stored;
     linkmode::edit_ctrl_signals(field.console, signals);
