@@ -39,13 +39,15 @@ bool same_fields(const StoredRecord& stored, const std::vector<std::uint8_t>& ot
 
 }  // namespace
 
-bool is_duplicate(const DuplicateIndex& index, const platform::RecordFile& database,
+bool is_duplicate(const DuplicateIndex& index, const NewDatabase& database,
                   const common::BroadcastRecord& record) {
   StoredRecord stored = common::encode_broadcast(record);
   auto [first, last] = index.records.equal_range(fields_hash(stored));
   for (auto entry = first; entry != last; ++entry) {
     std::vector<std::uint8_t> written;
-    if (database.read(entry->second, written) && same_fields(stored, written)) return true;
+    if (read_written_record(database, entry->second, written) && same_fields(stored, written)) {
+      return true;
+    }
   }
   return false;
 }

@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "common/broadcast_record.hpp"
-#include "platform/disk.hpp"
+#include "dbimport/new_database.hpp"
 
 namespace dbimport {
 
@@ -20,7 +20,7 @@ struct DuplicateIndex {
 
 // True when `database` holds, under one of the indexed numbers, a record whose compared
 // fields are those of `record` as it would be stored.
-bool is_duplicate(const DuplicateIndex& index, const platform::RecordFile& database,
+bool is_duplicate(const DuplicateIndex& index, const NewDatabase& database,
                   const common::BroadcastRecord& record);
 // Notes that `record` was written under `record_number`.
 void add_to_index(DuplicateIndex& index, const common::BroadcastRecord& record,

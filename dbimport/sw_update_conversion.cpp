@@ -116,6 +116,7 @@ bool convert_sw_update(platform::Machine& machine, const common::ConfigRecord& c
   for_each_record(update, header, sw_record_width, [&](common::Bytes record) {
     convert_sw_record(record, config.tune_prefix, machine.console, database);
   });
+  finish_new_database(database);
   return true;
 }
 

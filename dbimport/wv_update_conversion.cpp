@@ -66,7 +66,7 @@ void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
   if (!passes_time_check(field(record, wv_field::time, 4))) return;
   show_progress(console, database.spinner_phase, database.record_number);
   fill_wv_record(record, tune_prefix, database.record);
-  if (is_duplicate(index, database.file, database.record)) return;
+  if (is_duplicate(index, database, database.record)) return;
   add_to_index(index, database.record, database.record_number);
   write_next_record(database);
 }
@@ -81,6 +81,7 @@ void convert_wv_update(platform::Machine& machine) {
   for_each_record(update, header, wv_record_width, [&](common::Bytes record) {
     convert_wv_record(record, config.tune_prefix, machine.console, database, index);
   });
+  finish_new_database(database);
 }
 
 }  // namespace dbimport

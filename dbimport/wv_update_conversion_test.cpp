@@ -182,27 +182,31 @@ TEST(WvUpdate, IndexLeavesOutExactlyTheRecordsThatRereadingWould) {
 }
 
 TEST(DuplicateIndex, ComparesTheStoredRecordsNotOnlyTheirHash) {
-  // An index entry whose record in the file differs (here: overwritten after indexing)
-  // does not count as a duplicate.
+  // An index entry whose record was not written (its write failed, say) is no duplicate.
   TestMachine t;
-  platform::RecordFile file = t.disk.open_record("SWDB.DAT", common::broadcast_record_length);
-  common::BroadcastRecord record;
-  record.title = "RADIO A, Mon";
-  record.start_time = "0100";
+  dbimport::NewDatabase database;
+  dbimport::start_new_database(t.disk, database);
+  database.record.title = "RADIO A, Mon";
+  database.record.start_time = "0100";
+  common::BroadcastRecord record = database.record;
   dbimport::DuplicateIndex index;
   dbimport::add_to_index(index, record, 1);
-  EXPECT_FALSE(dbimport::is_duplicate(index, file, record));
-  ASSERT_TRUE(file.write(1, common::encode_broadcast(record)));
-  EXPECT_TRUE(dbimport::is_duplicate(index, file, record));
+  EXPECT_FALSE(dbimport::is_duplicate(index, database, record));
+  dbimport::write_next_record(database);
+  EXPECT_TRUE(dbimport::is_duplicate(index, database, record));
   common::BroadcastRecord other_day = record;
   other_day.days = "Tue";
   other_day.end_time = "0200";
   other_day.tune_command = "X";
   other_day.status = "B";
-  EXPECT_TRUE(dbimport::is_duplicate(index, file, other_day));
-  common::BroadcastRecord other_time = record;
-  other_time.start_time = "0101";
-  EXPECT_FALSE(dbimport::is_duplicate(index, file, other_time));
+  EXPECT_TRUE(dbimport::is_duplicate(index, database, other_day));
+  for (auto field : {&common::BroadcastRecord::start_time, &common::BroadcastRecord::title,
+                     &common::BroadcastRecord::freq_mhz, &common::BroadcastRecord::notes,
+                     &common::BroadcastRecord::detail_1, &common::BroadcastRecord::detail_2}) {
+    common::BroadcastRecord other = record;
+    other.*field = "x";
+    EXPECT_FALSE(dbimport::is_duplicate(index, database, other));
+  }
 }
 
 }  // namespace
