@@ -100,17 +100,17 @@ TEST(RecordLoop, StopsWhereTheRecordsLeaveTheFile) {
     std::int64_t file_size;
     std::int64_t visited;
   } cases[] = {
-      {3, 100, 10, 131, 3},             // last record ends at the file's end
-      {3, 100, 10, 125, 3},             // last record partly beyond the end
-      {2000000000, 100, 10, 131, 3},    // a count the file does not hold
-      {5, 100, 10, 101, 0},             // header only
-      {5, 100, 10, 102, 1},             // one byte of record 0
+      {3, 100, 10, 131, 3},           // last record ends at the file's end
+      {3, 100, 10, 125, 3},           // last record partly beyond the end
+      {2000000000, 100, 10, 131, 3},  // a count the file does not hold
+      {5, 100, 10, 101, 0},           // header only
+      {5, 100, 10, 102, 1},           // one byte of record 0
       {0, 100, 10, 1000, 0},
       {-4, 100, 10, 1000, 0},
-      {5, 1794, 359, 0, 0},             // empty file
-      {7, 0, 0, 50, 7},                 // every record at the same place
-      {2000000000, 40, -10, 1000, 5},   // records at 41, 31, 21, 11, 1
-      {6, -30, 10, 1000, 6},            // the first three read before the file's start
+      {5, 1794, 359, 0, 0},            // empty file
+      {7, 0, 0, 50, 7},                // every record at the same place
+      {2000000000, 40, -10, 1000, 5},  // records at 41, 31, 21, 11, 1
+      {6, -30, 10, 1000, 6},           // the first three read before the file's start
   };
   for (const auto& c : cases) {
     DbfHeader header{c.record_count, c.header_length, c.record_length};

@@ -151,8 +151,9 @@ TEST(DbimportProgram, DStoresTheKrvSetAndImportsWvUpdIntoTheWvSet) {
   t.write_file("WVSWDB.DAT", bytes_of("earlier wv database"));
   draw_wv_screen(t);
   EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
-  EXPECT_EQ(t.files(), (Lines{"COM.DAT", "FILENAME.DAT", "KRVCOM.DAT", "KRVFLAG.DAT", "KRVINDX.DAT",
-                              "KRVSWDB.DAT", "SWDB.DAT", "SW_UPD.DBF", "WVSWDB.DAT", "WV_UPD.DBF"}));
+  EXPECT_EQ(t.files(),
+            (Lines{"COM.DAT", "FILENAME.DAT", "KRVCOM.DAT", "KRVFLAG.DAT", "KRVINDX.DAT",
+                   "KRVSWDB.DAT", "SWDB.DAT", "SW_UPD.DBF", "WVSWDB.DAT", "WV_UPD.DBF"}));
   EXPECT_EQ(t.read_file("KRVSWDB.DAT"), bytes_of(std::string(121, 'k')));
   EXPECT_EQ(t.read_file("KRVFLAG.DAT"), bytes_of("kf"));
   EXPECT_EQ(t.read_file("KRVINDX.DAT"), bytes_of("ki"));

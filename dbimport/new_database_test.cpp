@@ -25,7 +25,8 @@ TEST(NewDatabase, RecordsWrittenInRunsReadBackAndLandInOrder) {
   std::vector<std::uint8_t> bytes;
   for (int i : {1, 256, 257, 512, 513, count}) {
     ASSERT_TRUE(dbimport::read_written_record(database, i, bytes)) << i;
-    EXPECT_EQ(common::decode_broadcast(bytes).title, common::fixed_text("RECORD " + std::to_string(i), 25));
+    EXPECT_EQ(common::decode_broadcast(bytes).title,
+              common::fixed_text("RECORD " + std::to_string(i), 25));
   }
   EXPECT_FALSE(dbimport::read_written_record(database, count + 1, bytes));
   dbimport::finish_new_database(database);

@@ -13,17 +13,17 @@ namespace {
 
 // Offsets in the record, the deletion flag being offset 0.
 namespace sw_field {
-constexpr std::size_t country = 1;    // 20; its first 9 characters end the title
-constexpr std::size_t station = 27;   // 24; its first 14 characters begin the title
+constexpr std::size_t country = 1;   // 20; its first 9 characters end the title
+constexpr std::size_t station = 27;  // 24; its first 14 characters begin the title
 constexpr std::size_t start_time = 53;
 constexpr std::size_t end_time = 57;
-constexpr std::size_t language = 61;  // 13
+constexpr std::size_t language = 61;   // 13
 constexpr std::size_t frequency = 74;  // 7 each, ten of them
 constexpr std::size_t frequency_width = 7;
-constexpr std::size_t mode = 144;      // 1 each, ten of them
-constexpr std::size_t details = 284;   // 24; 10 + 10 characters used
-constexpr std::size_t remarks = 312;   // 30
-constexpr std::size_t days = 342;      // 8; characters 3 to 8 used
+constexpr std::size_t mode = 144;     // 1 each, ten of them
+constexpr std::size_t details = 284;  // 24; 10 + 10 characters used
+constexpr std::size_t remarks = 312;  // 30
+constexpr std::size_t days = 342;     // 8; characters 3 to 8 used
 }  // namespace sw_field
 
 constexpr std::string_view version_message = "SW_UPD.DBF File is not Version 3.0";
@@ -34,8 +34,10 @@ std::string field(common::Bytes record, std::size_t offset, std::size_t width) {
 
 // Step by step the fields that all broadcast records of one update record share.
 void fill_shared_fields(common::Bytes record, common::BroadcastRecord& broadcast) {
-  broadcast.title = field(record, sw_field::station, 14) + " ," + field(record, sw_field::country, 9);
-  broadcast.notes = sw_notes(field(record, sw_field::language, 13), field(record, sw_field::remarks, 30));
+  broadcast.title =
+      field(record, sw_field::station, 14) + " ," + field(record, sw_field::country, 9);
+  broadcast.notes =
+      sw_notes(field(record, sw_field::language, 13), field(record, sw_field::remarks, 30));
   broadcast.status = "A";
   broadcast.days = field(record, sw_field::days, 8).substr(2);
   broadcast.detail_1 = field(record, sw_field::details, 10);
@@ -47,8 +49,8 @@ void fill_shared_fields(common::Bytes record, common::BroadcastRecord& broadcast
 bool write_frequency(common::Bytes record, int i, std::string_view tune_prefix,
                      NewDatabase& database) {
   auto index = static_cast<std::size_t>(i - 1);
-  std::string text = sw_frequency_text(
-      field(record, sw_field::frequency + sw_field::frequency_width * index, sw_field::frequency_width));
+  std::string text = sw_frequency_text(field(
+      record, sw_field::frequency + sw_field::frequency_width * index, sw_field::frequency_width));
   if (common::numeric_value(text) == 0.0f) return false;
   common::BroadcastRecord& broadcast = database.record;
   broadcast.tune_command = build_tune_command(tune_prefix, sw_frequency_mhz(text));

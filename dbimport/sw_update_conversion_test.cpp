@@ -104,9 +104,9 @@ TEST(SwUpdate, FrequencyText) {
 
 TEST(SwUpdate, BadTimeLeavesTheRecordOutWithoutMovingTheSpinner) {
   TestMachine t;
-  auto records = convert(t, {broadcast("1000", "1030", "05955"), broadcast(" 900", "1000"),
-                             broadcast("1000", "A100"), broadcast("3000", "3100"),
-                             broadcast("2330", "0030", "07130")});
+  auto records = convert(
+      t, {broadcast("1000", "1030", "05955"), broadcast(" 900", "1000"), broadcast("1000", "A100"),
+          broadcast("3000", "3100"), broadcast("2330", "0030", "07130")});
   EXPECT_EQ(schedule(records),
             (Lines{"1000-1030 05.95500", "2330-0000 07.13000", "0000-0030 07.13000"}));
   // Two records passed the check: the spinner stands at phase 1 ("/") and the count at
@@ -138,8 +138,9 @@ TEST(SwUpdate, NotesByLanguage) {
       {"FR/ENG", "FR/ENG    ; NEWS AND MEDI"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(common::fixed_text(dbimport::sw_notes(c.language, "NEWS AND MEDIA NETWORK PROGRAM"), 25),
-              c.notes)
+    EXPECT_EQ(
+        common::fixed_text(dbimport::sw_notes(c.language, "NEWS AND MEDIA NETWORK PROGRAM"), 25),
+        c.notes)
         << c.language;
   }
 }
@@ -158,7 +159,8 @@ TEST(SwUpdate, ModeLetterOfEachFrequency) {
   const char* codes[] = {"6<", "4;", "43", "43", "6<"};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(records[static_cast<std::size_t>(i)].tune_command.substr(6, 2), codes[i]) << modes[i];
-    EXPECT_EQ(records[static_cast<std::size_t>(i)].freq_mhz, "05.95" + std::to_string(5 + i) + "00");
+    EXPECT_EQ(records[static_cast<std::size_t>(i)].freq_mhz,
+              "05.95" + std::to_string(5 + i) + "00");
   }
 }
 

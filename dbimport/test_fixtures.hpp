@@ -38,11 +38,13 @@ inline dbf::Row wv_row(Values values, bool deleted = false) {
   return make_row(dbf::wv_update_layout(), values, deleted);
 }
 
-inline void write_sw_update(const testing_support::TestMachine& t, const std::vector<dbf::Row>& rows) {
+inline void write_sw_update(const testing_support::TestMachine& t,
+                            const std::vector<dbf::Row>& rows) {
   t.write_file("SW_UPD.DBF", dbf::encode_dbf(dbf::sw_update_layout(), rows, dbf::Date{}));
 }
 
-inline void write_wv_update(const testing_support::TestMachine& t, const std::vector<dbf::Row>& rows) {
+inline void write_wv_update(const testing_support::TestMachine& t,
+                            const std::vector<dbf::Row>& rows) {
   t.write_file("WV_UPD.DBF", dbf::encode_dbf(dbf::wv_update_layout(), rows, dbf::Date{}));
 }
 

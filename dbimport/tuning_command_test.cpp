@@ -20,11 +20,8 @@ TEST(TuneCommand, TwoBlanksAfterThePrefixBecomeBlankZero) {
     std::string_view frequency;
     std::string_view freq_mhz;
   } cases[] = {
-      {"  .96500", " 0.96500"},
-      {" 9.65000", " 9.65000"},
-      {"  ", " 0*mHz  "},
-      {"", "*mHz    "},
-      {"6.020   ", "6.020   "},
+      {"  .96500", " 0.96500"}, {" 9.65000", " 9.65000"}, {"  ", " 0*mHz  "},
+      {"", "*mHz    "},         {"6.020   ", "6.020   "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(freq_mhz_of(build_tune_command("@@TUNE6<F1=", c.frequency)), c.freq_mhz)

@@ -13,11 +13,11 @@ namespace {
 
 // Offsets in the record, the deletion flag being offset 0.
 namespace wv_field {
-constexpr std::size_t notes = 1;       // 20
-constexpr std::size_t station = 43;    // 24; its first 20 characters begin the title
-constexpr std::size_t time = 71;       // 4
-constexpr std::size_t details = 76;    // 20
-constexpr std::size_t day = 112;       // 10
+constexpr std::size_t notes = 1;        // 20
+constexpr std::size_t station = 43;     // 24; its first 20 characters begin the title
+constexpr std::size_t time = 71;        // 4
+constexpr std::size_t details = 76;     // 20
+constexpr std::size_t day = 112;        // 10
 constexpr std::size_t frequency = 122;  // 13; its first 8 characters are used
 }  // namespace wv_field
 

@@ -58,20 +58,24 @@ TEST(WvUpdate, DayNames) {
   struct Case {
     std::string_view field, day;
   } cases[] = {
-      {"MONDAY", "Mon"},    {"tuesday", "Tue"},  {" Wednesday", "Wed"}, {"THURSDAY  ", "Thu"},
-      {"FRIDAY", "Fri"},    {"SATURDAY", "Sat"}, {"SUNDAY", "Sun"},     {"DAILY", "DAILY"},
-      {"mon-fri", "MON-FRI"}, {"", ""},          {"MON DAY", "MON DAY"},
+      {"MONDAY", "Mon"},      {"tuesday", "Tue"},
+      {" Wednesday", "Wed"},  {"THURSDAY  ", "Thu"},
+      {"FRIDAY", "Fri"},      {"SATURDAY", "Sat"},
+      {"SUNDAY", "Sun"},      {"DAILY", "DAILY"},
+      {"mon-fri", "MON-FRI"}, {"", ""},
+      {"MON DAY", "MON DAY"},
   };
   for (const auto& c : cases) EXPECT_EQ(dbimport::wv_day(c.field), c.day) << c.field;
 }
 
 TEST(WvUpdate, IdenticalRecordsGiveOneAndADifferentDayGivesTwo) {
   TestMachine t;
-  auto records = convert(t, {broadcast("1830", "MONDAY"), broadcast("1830", "MONDAY"),
-                             broadcast("1830", "TUESDAY"), broadcast("1830", "monday"),
-                             broadcast("1830", "TUESDAY", "9.895")});
-  EXPECT_EQ(titles(records), (Lines{"1830 RADIO NEDERLAND WERE, Mon", "1830 RADIO NEDERLAND WERE, Tue",
-                                    "1830 RADIO NEDERLAND WERE, Tue"}));
+  auto records = convert(
+      t, {broadcast("1830", "MONDAY"), broadcast("1830", "MONDAY"), broadcast("1830", "TUESDAY"),
+          broadcast("1830", "monday"), broadcast("1830", "TUESDAY", "9.895")});
+  EXPECT_EQ(titles(records),
+            (Lines{"1830 RADIO NEDERLAND WERE, Mon", "1830 RADIO NEDERLAND WERE, Tue",
+                   "1830 RADIO NEDERLAND WERE, Tue"}));
   EXPECT_EQ(records[2].freq_mhz, "9.895   ");
   // The count shows the number of the record that would be written next, also for the
   // duplicates that were then left out.
@@ -136,10 +140,10 @@ std::vector<common::BroadcastRecord> without_duplicates_by_rereading(
     common::BroadcastRecord stored = common::decode_broadcast(common::encode_broadcast(candidate));
     bool duplicate = false;
     for (const auto& earlier : written) {
-      duplicate = duplicate || (earlier.start_time == stored.start_time &&
-                                earlier.title == stored.title && earlier.freq_mhz == stored.freq_mhz &&
-                                earlier.notes == stored.notes && earlier.detail_1 == stored.detail_1 &&
-                                earlier.detail_2 == stored.detail_2);
+      duplicate =
+          duplicate || (earlier.start_time == stored.start_time && earlier.title == stored.title &&
+                        earlier.freq_mhz == stored.freq_mhz && earlier.notes == stored.notes &&
+                        earlier.detail_1 == stored.detail_1 && earlier.detail_2 == stored.detail_2);
     }
     if (!duplicate) written.push_back(stored);
   }
@@ -166,8 +170,9 @@ TEST(WvUpdate, IndexLeavesOutExactlyTheRecordsThatRereadingWould) {
     rows.push_back(row);
     common::BroadcastRecord candidate;
     std::vector<std::uint8_t> bytes = dbf::encode_dbf(dbf::wv_update_layout(), {row}, dbf::Date{});
-    dbimport::fill_wv_record(common::Bytes(bytes).subspan(dbf::header_length(dbf::wv_update_layout()) + 1),
-                             dbimport_test::test_tune_prefix, candidate);
+    dbimport::fill_wv_record(
+        common::Bytes(bytes).subspan(dbf::header_length(dbf::wv_update_layout()) + 1),
+        dbimport_test::test_tune_prefix, candidate);
     candidates.push_back(candidate);
   }
   TestMachine t;

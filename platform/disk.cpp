@@ -132,7 +132,8 @@ bool RecordFile::write(std::int64_t record, std::span<const std::uint8_t> bytes)
 
 bool RecordFile::write_run(std::int64_t first_record, std::span<const std::uint8_t> bytes) {
   auto length = static_cast<std::size_t>(record_length_);
-  if (!is_open() || first_record < 1 || length == 0 || bytes.empty() || bytes.size() % length != 0) {
+  if (!is_open() || first_record < 1 || length == 0 || bytes.empty() ||
+      bytes.size() % length != 0) {
     note_error("record file not open, bad record number or not whole records");
     return false;
   }

@@ -44,7 +44,8 @@ TEST(RecordFile, WriteRunWritesWholeRecordsOnly) {
   TestMachine t;
   platform::RecordFile file = t.disk.open_record("SWDB.DAT", 2);
   ASSERT_TRUE(file.write_run(2, bytes_of("abcdef")));
-  EXPECT_EQ(t.read_file("SWDB.DAT"), (std::vector<std::uint8_t>{0, 0, 'a', 'b', 'c', 'd', 'e', 'f'}));
+  EXPECT_EQ(t.read_file("SWDB.DAT"),
+            (std::vector<std::uint8_t>{0, 0, 'a', 'b', 'c', 'd', 'e', 'f'}));
   EXPECT_FALSE(file.write_run(1, bytes_of("xyz")));
   EXPECT_FALSE(file.write_run(1, {}));
   EXPECT_FALSE(file.write_run(0, bytes_of("xy")));

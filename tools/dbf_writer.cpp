@@ -16,22 +16,26 @@ constexpr int descriptor_length = 32;
 constexpr int terminator_length = 2;
 
 void numbered(Layout& layout, std::string_view stem, int width) {
-  for (int i = 1; i <= 10; ++i) layout.fields.push_back({std::string(stem) + std::to_string(i), 'C', width});
+  for (int i = 1; i <= 10; ++i)
+    layout.fields.push_back({std::string(stem) + std::to_string(i), 'C', width});
 }
 
 Layout make_sw_layout() {
   Layout layout;
-  layout.fields = {{"COUNTRY", 'C', 20}, {"SITE", 'C', 6},   {"STATION", 'C', 24},
-                   {"TARGET", 'C', 2},   {"START", 'C', 4},  {"STOP", 'C', 4},
-                   {"LANGUAGE", 'C', 13}};
+  layout.fields = {{"COUNTRY", 'C', 20}, {"SITE", 'C', 6}, {"STATION", 'C', 24}, {"TARGET", 'C', 2},
+                   {"START", 'C', 4},    {"STOP", 'C', 4}, {"LANGUAGE", 'C', 13}};
   numbered(layout, "FREQ", 7);
   numbered(layout, "MODE", 1);
   numbered(layout, "POWER", 4);
   numbered(layout, "AZIMUTH", 3);
-  for (Field field : std::vector<Field>{{"TXSITE", 'C', 20},  {"ADDRESS", 'C', 20},
-                                        {"CONTACT", 'C', 20}, {"DETAILS", 'C', 24},
-                                        {"SOURCE", 'C', 4},   {"REMARKS", 'C', 30},
-                                        {"DAYS", 'C', 8},     {"UPDATED", 'C', 9}}) {
+  for (Field field : std::vector<Field>{{"TXSITE", 'C', 20},
+                                        {"ADDRESS", 'C', 20},
+                                        {"CONTACT", 'C', 20},
+                                        {"DETAILS", 'C', 24},
+                                        {"SOURCE", 'C', 4},
+                                        {"REMARKS", 'C', 30},
+                                        {"DAYS", 'C', 8},
+                                        {"UPDATED", 'C', 9}}) {
     layout.fields.push_back(field);
   }
   return layout;
@@ -39,9 +43,9 @@ Layout make_sw_layout() {
 
 Layout make_wv_layout() {
   Layout layout;
-  layout.fields = {{"NOTES", 'C', 20},   {"COUNTRY", 'C', 22}, {"STATION", 'C', 24},
-                   {"POWER", 'C', 4},    {"TIME", 'C', 4},     {"MODE", 'C', 1},
-                   {"DETAILS", 'C', 20}, {"TARGET", 'C', 16},  {"DAY", 'C', 10},
+  layout.fields = {{"NOTES", 'C', 20},     {"COUNTRY", 'C', 22}, {"STATION", 'C', 24},
+                   {"POWER", 'C', 4},      {"TIME", 'C', 4},     {"MODE", 'C', 1},
+                   {"DETAILS", 'C', 20},   {"TARGET", 'C', 16},  {"DAY", 'C', 10},
                    {"FREQUENCY", 'C', 13}, {"SOURCE", 'C', 1}};
   return layout;
 }
@@ -189,7 +193,8 @@ void write_record(std::ostream& out, const Layout& layout, const Row& row) {
 
 void write_end(std::ostream& out) { out << static_cast<char>(end_of_file_mark); }
 
-std::vector<std::uint8_t> encode_dbf(const Layout& layout, const std::vector<Row>& rows, Date date) {
+std::vector<std::uint8_t> encode_dbf(const Layout& layout, const std::vector<Row>& rows,
+                                     Date date) {
   std::ostringstream out;
   write_header(out, layout, static_cast<std::int32_t>(rows.size()), date);
   for (const Row& row : rows) write_record(out, layout, row);

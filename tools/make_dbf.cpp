@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
   }
   std::vector<std::uint8_t> bytes = dbf::encode_dbf(layout, rows, date);
   std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out.flush()) {
     std::cerr << "make_dbf: cannot write " << argv[3] << "\n";
     return 1;

@@ -25,13 +25,13 @@ namespace {
 constexpr int record_count = 100000;
 constexpr std::string_view tune_prefix = "@@TUNE6<F1=";
 
-const char* const stations[] = {"RADIO NEDERLAND", "DEUTSCHE WELLE", "RADIO AUSTRALIA",
-                                "RADIO JAPAN", "SWISS RADIO INTL", "RADIO HAVANA CUBA",
-                                "CHANNEL AFRICA", "RADIO PRAGUE"};
-const char* const countries[] = {"NETHERLANDS", "GERMANY", "AUSTRALIA", "JAPAN",
-                                 "SWITZERLAND", "CUBA", "SOUTH AFRICA", "CZECH REP"};
+const char* const stations[] = {"RADIO NEDERLAND", "DEUTSCHE WELLE",   "RADIO AUSTRALIA",
+                                "RADIO JAPAN",     "SWISS RADIO INTL", "RADIO HAVANA CUBA",
+                                "CHANNEL AFRICA",  "RADIO PRAGUE"};
+const char* const countries[] = {"NETHERLANDS", "GERMANY", "AUSTRALIA",    "JAPAN",
+                                 "SWITZERLAND", "CUBA",    "SOUTH AFRICA", "CZECH REP"};
 const char* const languages[] = {"ENGLISH", "GERMAN", "SPANISH", "FRENCH", "JAPANESE"};
-const char* const days[] = {"MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY",
+const char* const days[] = {"MONDAY", "TUESDAY",  "WEDNESDAY", "THURSDAY",
                             "FRIDAY", "SATURDAY", "SUNDAY"};
 
 std::string two_digits(int value) {
@@ -84,7 +84,8 @@ void write_wv_file(const std::filesystem::path& path, std::mt19937& random) {
     dbf::set_value(layout, row, "TIME", two_digits(n % 24) + two_digits((n / 24) % 60));
     dbf::set_value(layout, row, "DETAILS", "EUROPE    SITE " + std::to_string(n % 1000));
     dbf::set_value(layout, row, "DAY", days[(n / 1440) % 7]);
-    dbf::set_value(layout, row, "FREQUENCY", std::to_string(3 + n % 19) + "." + std::to_string(100 + n % 900));
+    dbf::set_value(layout, row, "FREQUENCY",
+                   std::to_string(3 + n % 19) + "." + std::to_string(100 + n % 900));
     dbf::write_record(out, layout, row);
   }
   dbf::write_end(out);
