@@ -1,7 +1,5 @@
 #include "dbimport/sw_update_conversion.hpp"
 
-#include <algorithm>
-
 #include "common/numbers.hpp"
 #include "dbimport/dbf_file.hpp"
 #include "dbimport/hourly_segments.hpp"
@@ -32,7 +30,7 @@ std::string field(common::Bytes record, std::size_t offset, std::size_t width) {
   return common::read_text(record, offset - 1, width);
 }
 
-// Step by step the fields that all broadcast records of one update record share.
+// The fields that all broadcast records of one update record share.
 void fill_shared_fields(common::Bytes record, common::BroadcastRecord& broadcast) {
   broadcast.title =
       field(record, sw_field::station, 14) + " ," + field(record, sw_field::country, 9);
@@ -55,7 +53,7 @@ bool write_frequency(common::Bytes record, int i, std::string_view tune_prefix,
   common::BroadcastRecord& broadcast = database.record;
   broadcast.tune_command = build_tune_command(tune_prefix, sw_frequency_mhz(text));
   broadcast.freq_mhz = freq_mhz_of(broadcast.tune_command);
-  apply_mode_letter(broadcast.tune_command, static_cast<char>(record[sw_field::mode + index - 1]));
+  apply_mode_letter(broadcast.tune_command, field(record, sw_field::mode + index, 1)[0]);
   for (const Segment& segment : hourly_segments(field(record, sw_field::start_time, 4),
                                                 field(record, sw_field::end_time, 4))) {
     broadcast.start_time = segment.start_time;
