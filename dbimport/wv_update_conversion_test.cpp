@@ -205,12 +205,18 @@ TEST(DuplicateIndex, ComparesTheStoredRecordsNotOnlyTheirHash) {
   other_day.tune_command = "X";
   other_day.status = "B";
   EXPECT_TRUE(dbimport::is_duplicate(index, database, other_day));
-  for (auto field : {&common::BroadcastRecord::start_time, &common::BroadcastRecord::title,
-                     &common::BroadcastRecord::freq_mhz, &common::BroadcastRecord::notes,
-                     &common::BroadcastRecord::detail_1, &common::BroadcastRecord::detail_2}) {
+  // A record that differs in the last character of any compared field is new.
+  struct Field {
+    std::string common::BroadcastRecord::*member;
+    std::size_t width;
+  } fields[] = {
+      {&common::BroadcastRecord::start_time, 4}, {&common::BroadcastRecord::title, 25},
+      {&common::BroadcastRecord::freq_mhz, 8},   {&common::BroadcastRecord::notes, 25},
+      {&common::BroadcastRecord::detail_1, 10},  {&common::BroadcastRecord::detail_2, 10}};
+  for (const Field& field : fields) {
     common::BroadcastRecord other = record;
-    other.*field = "x";
-    EXPECT_FALSE(dbimport::is_duplicate(index, database, other));
+    other.*field.member = common::fixed_text(record.*field.member, field.width - 1) + "x";
+    EXPECT_FALSE(dbimport::is_duplicate(index, database, other)) << field.width;
   }
 }
 
