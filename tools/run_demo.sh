@@ -9,7 +9,7 @@ ensure_packages "${build_packages[@]}"
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build
 bin=$PWD/build/bin
-mkdir -p demo
+rm -rf demo && mkdir demo
 "$bin/make_sample_data" demo
 "$bin/make_dbf" sw tools/sample_data/sw_upd.txt demo/SW_UPD.DBF
 "$bin/make_dbf" wv tools/sample_data/wv_upd.txt demo/WV_UPD.DBF
