@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/numbers.hpp"
@@ -266,19 +267,19 @@ float path_lower_limit(const PathPlan& plan, float t) {
 }
 
 // The chart asks for the same path 25 times in a row; the hour-free part is kept for the
-// last path asked for. Keys compare bit patterns, so that every input counts exactly.
+// last path asked for. Keys compare bit patterns and the date text, so that every input
+// counts exactly.
 struct PathKey {
-  std::uint32_t values[8] = {};
+  std::uint32_t values[6] = {};
   bool operator==(const PathKey&) const = default;
 };
 
 PathKey key_of(float sunspot_number, const SignedPosition& transmitter,
-               const SignedPosition& receiver, const ChartDate& date, float long_path) {
+               const SignedPosition& receiver, float long_path) {
   PathKey key;
-  const float values[8] = {sunspot_number,     transmitter.latitude, transmitter.longitude,
-                           receiver.latitude,  receiver.longitude,   date.month,
-                           date.day,           long_path};
-  for (int i = 0; i < 8; ++i) key.values[i] = std::bit_cast<std::uint32_t>(values[i]);
+  const float values[6] = {sunspot_number,    transmitter.latitude, transmitter.longitude,
+                           receiver.latitude, receiver.longitude,   long_path};
+  for (int i = 0; i < 6; ++i) key.values[i] = std::bit_cast<std::uint32_t>(values[i]);
   return key;
 }
 
@@ -287,12 +288,13 @@ const PathPlan& plan_for(float sunspot_number, const SignedPosition& transmitter
                          float long_path) {
   thread_local bool cached = false;
   thread_local PathKey cached_key;
+  thread_local std::string cached_date;
   thread_local PathPlan cached_plan;
-  ChartDate date = read_date(chart_date);
-  PathKey key = key_of(sunspot_number, transmitter, receiver, date, long_path);
-  if (!cached || !(key == cached_key)) {
-    cached_plan = plan_path(sunspot_number, transmitter, receiver, date, long_path);
+  PathKey key = key_of(sunspot_number, transmitter, receiver, long_path);
+  if (!cached || !(key == cached_key) || chart_date != cached_date) {
+    cached_plan = plan_path(sunspot_number, transmitter, receiver, read_date(chart_date), long_path);
     cached_key = key;
+    cached_date = std::string(chart_date);
     cached = true;
   }
   return cached_plan;
