@@ -182,15 +182,52 @@ TEST_F(ChartTest, UpperCurveAtLeastTwoMegahertzAboveTheMuf) {
   EXPECT_FALSE(console.pixel(220, 144));
 }
 
+struct HalfwayCase {
+  int receiver, transmitter;
+  float sunspot_number, long_path;
+  int hour;
+  std::size_t curve;  // 0 MUF, 1 MUF one pixel lower, 2 lower limit, 3 upper curve
+  int y;
+};
+
 TEST_F(ChartTest, HalfwayCoordinatesGoToTheEvenPixel) {
-  // The lower limit of this hour lies at y = 172.5 exactly in single precision.
+  // Samples whose y lies exactly halfway between two pixels in single precision. The
+  // second MUF line is drawn at yM + 1, itself halfway, so it lands two pixels lower.
+  const HalfwayCase cases[] = {
+      {11, 3, 0, 0, 16, 2, 172},     // 172.5
+      {7, 5, 200, 1, 21, 0, 164},    // 164.5
+      {7, 5, 200, 1, 21, 1, 166},    // 165.5
+      {7, 5, 200, 1, 21, 3, 156},    // 156.5
+      {11, 6, 150, 1, 22, 0, 90},    // 90.5
+      {11, 6, 150, 1, 22, 1, 92},    // 91.5
+  };
+  for (const HalfwayCase& c : cases) {
+    console.lines.clear();
+    arguments = ChartArguments{};
+    arguments.chart_target = static_cast<std::int16_t>(160 + c.transmitter);
+    arguments.receiver_edited = 1;
+    arguments.receiver_latitude =
+        std::string(propchart::region_table[static_cast<std::size_t>(c.receiver - 1)].latitude);
+    arguments.receiver_longitude =
+        std::string(propchart::region_table[static_cast<std::size_t>(c.receiver - 1)].longitude);
+    arguments.sunspot_number = c.sunspot_number;
+    arguments.long_path = c.long_path;
+    plot();
+    EXPECT_EQ(curve_lines(c.hour)[c.curve].y1, c.y)
+        << c.receiver << "-" << c.transmitter << " hour " << c.hour << " curve " << c.curve;
+    if (c.hour < 24) {
+      EXPECT_EQ(curve_lines(c.hour + 1)[c.curve].y2, c.y);
+    }
+  }
+}
+
+TEST_F(ChartTest, HalfwayLowerLimitLeavesThePixelBelowClear) {
   arguments.receiver_edited = 1;
   arguments.receiver_latitude = std::string(propchart::region_table[10].latitude);
   arguments.receiver_longitude = std::string(propchart::region_table[10].longitude);
   arguments.sunspot_number = 0;
   plot();
   EXPECT_EQ(curve_lines(16)[2], (Line{220, 172, 210, 166, 0xFFFF}));
-  EXPECT_EQ(curve_lines(17)[2].y2, 172);
   EXPECT_TRUE(console.pixel(220, 172));
   EXPECT_FALSE(console.pixel(220, 173));
 }
