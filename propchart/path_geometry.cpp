@@ -13,9 +13,10 @@ constexpr float earth_radius_km = 6367;
 constexpr float longest_hop_km = 4000;
 constexpr float lowest_elevation = 1.5f;
 constexpr float highest_layer_km = 420;
-// The hop search ends here whatever its tests say. A path of at most 360 degrees passes
-// the 4000 km test by 10 hops and the elevation test soon after; only a layer height of
-// zero or less (a sunspot number of -600 or below) fails the elevation test for ever.
+// The hop search ends here whatever its tests say. Any path of at most 360 degrees
+// passes both tests long before at a layer height of 300 km or more; only a layer that is
+// barely above the ground or below it (sunspot numbers near -600 and below) keeps failing
+// the elevation test, for ever at zero height or less.
 constexpr float most_hops = 100;
 
 const float single_pi = 4 * std::atan(1.0f);
@@ -40,7 +41,8 @@ float beam_heading(const PathGeometry& path, const SignedPosition& transmitter,
   float transmitter_latitude = degrees_to_radians(transmitter.latitude);
   float short_angle = degrees_to_radians(path.short_path_angle);
   float denominator = std::cos(receiver_latitude) * std::sin(short_angle);
-  // Coincident or antipodal ends have no heading; they get the heading North.
+  // Coincident ends (sin D exactly 0) have no heading; they get the heading North. The
+  // heading of antipodal ends is as rounding makes it, finite either way.
   float q2 = 1;
   if (denominator != 0) {
     q2 = (std::sin(transmitter_latitude) - std::sin(receiver_latitude) * std::cos(short_angle)) /
