@@ -121,8 +121,8 @@ float y_of(float frequency) {
   return std::isnan(y) ? bottom_y : y;
 }
 
-// Steps 7.2 to 7.5 of one sample: the upper curve, the lower limit's floor, and the y
-// values clamped to the plot area (curves stop at the 40 MHz edge).
+// One sample's curve points: the upper curve, the lower limit as the floor of both
+// others, and the y values clamped to the plot area (curves stop at the 40 MHz edge).
 CurveY curve_y(float muf, float lower_limit) {
   float upper = 1.1f * muf;
   if (upper - muf < 2) upper = muf + 2;

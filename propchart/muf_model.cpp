@@ -63,7 +63,7 @@ struct SegmentPlan {
   float hemisphere_factor = 0;
 };
 
-// Step 6.2: latitude and longitude (radians) of the control point at the angle W from
+// Latitude and longitude (radians) of the control point at the angle W from
 // B toward A. A control point at a pole keeps B's meridian.
 void locate_control_point(float w_angle, float z, float lat_b, float lon_a,
                           float lon_b, float& latitude, float& longitude) {
@@ -80,7 +80,8 @@ void locate_control_point(float w_angle, float z, float lat_b, float lon_a,
   latitude = p / 2 - arc_cos(unit_range(s));
 }
 
-// Steps 6.3 to 6.6.3 and the hour-free factors of step 6.8 at one control point.
+// What a control point's estimate needs that does not depend on the hour: local noon,
+// daylight, sunrise and sunset, the time constant, and the factors of the point estimate.
 ControlPoint plan_control_point(float latitude, float longitude, const ChartDate& date) {
   ControlPoint point;
   float y_angle = ((date.month - 1) * 30.4f + 10 + date.day) * 0.0172f;
@@ -111,7 +112,7 @@ ControlPoint plan_control_point(float latitude, float longitude, const ChartDate
   return point;
 }
 
-// Steps 2 to 6 of the estimate, without the hour.
+// The segment's angle, its control points and the factors common to them.
 SegmentPlan plan_segment(float sunspot_number, SignedPosition a, SignedPosition b,
                          const ChartDate& date) {
   float lat_a = a.latitude * k_prime, lon_a = a.longitude * k_prime;
@@ -143,7 +144,7 @@ SegmentPlan plan_segment(float sunspot_number, SignedPosition a, SignedPosition 
   return plan;
 }
 
-// Step 6.6.4 to 6.6.6: the ionisation at the hour t.
+// The ionisation at a control point at the hour t, by day or by night.
 float ionisation(const ControlPoint& point, float t) {
   if (point.low_sun) return 0;
   bool day;
@@ -167,7 +168,7 @@ float ionisation(const ControlPoint& point, float t) {
   return point.night_scale * std::exp((point.sunset - u) / 2) / point.k2_term;
 }
 
-// Step 6.8 at every control point and the least of the estimates (starting from 100).
+// The point estimate at every control point and the least of them (starting from 100).
 // An estimate that is not a number stores nothing.
 float evaluate_segment(const SegmentPlan& plan, float t) {
   float m = first_minimum;
