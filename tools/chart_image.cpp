@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/cp437.hpp"
+
 namespace tools {
 namespace {
 
@@ -134,7 +136,8 @@ void draw_cell(std::vector<std::uint8_t>& image, int row, int column, const Glyp
 }
 
 void put_u32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void put_chunk(std::vector<std::uint8_t>& out, const char (&type)[5],
@@ -157,8 +160,9 @@ std::vector<std::uint8_t> stored_zlib(const std::vector<std::uint8_t>& raw) {
     out.push_back(last ? 1 : 0);  // BFINAL, BTYPE 00 (stored)
     auto len = static_cast<std::uint16_t>(length);
     auto nlen = static_cast<std::uint16_t>(~len);
-    out.insert(out.end(), {static_cast<std::uint8_t>(len & 0xFF), static_cast<std::uint8_t>(len >> 8),
-                           static_cast<std::uint8_t>(nlen & 0xFF), static_cast<std::uint8_t>(nlen >> 8)});
+    out.insert(out.end(),
+               {static_cast<std::uint8_t>(len & 0xFF), static_cast<std::uint8_t>(len >> 8),
+                static_cast<std::uint8_t>(nlen & 0xFF), static_cast<std::uint8_t>(nlen >> 8)});
     out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset),
                raw.begin() + static_cast<std::ptrdiff_t>(offset + length));
     offset += length;
@@ -170,7 +174,8 @@ std::vector<std::uint8_t> stored_zlib(const std::vector<std::uint8_t>& raw) {
 template <typename Bytes>
 bool write_file(const std::filesystem::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 
@@ -205,7 +210,8 @@ std::vector<std::uint8_t> screen_image(const platform::VirtualConsole& console) 
   std::vector<std::uint8_t> image(platform::graphics_width * platform::graphics_height);
   for (int y = 0; y < platform::graphics_height; ++y) {
     for (int x = 0; x < platform::graphics_width; ++x) {
-      image[static_cast<std::size_t>(y * platform::graphics_width + x)] = console.pixel(x, y) ? 1 : 0;
+      image[static_cast<std::size_t>(y * platform::graphics_width + x)] =
+          console.pixel(x, y) ? 1 : 0;
     }
   }
   for (int row = 1; row <= platform::text_rows; ++row) {
@@ -222,7 +228,8 @@ std::vector<std::uint8_t> encode_png(int width, int height, std::span<const std:
   std::vector<std::uint8_t> header;
   put_u32(header, static_cast<std::uint32_t>(width));
   put_u32(header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {8, 0, 0, 0, 0});  // 8-bit greyscale, deflate, no filter, no interlace
+  header.insert(header.end(),
+                {8, 0, 0, 0, 0});  // 8-bit greyscale, deflate, no filter, no interlace
   put_chunk(png, "IHDR", header);
   std::vector<std::uint8_t> raw;
   for (int y = 0; y < height; ++y) {
@@ -252,8 +259,7 @@ std::string chart_text(const platform::VirtualConsole& console) {
   std::string text;
   for (int row = 1; row <= platform::text_rows; ++row) {
     for (int column = 1; column <= platform::graphics_text_columns; ++column) {
-      std::uint8_t c = console.cell(row, column).character;
-      text += (c >= 32 && c < 127) ? static_cast<char>(c) : '?';
+      text += platform::cp437_to_utf8(console.cell(row, column).character);
     }
     text += '\n';
   }

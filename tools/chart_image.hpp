@@ -31,8 +31,7 @@ std::uint32_t adler32(std::span<const std::uint8_t> bytes);
 
 // Plain PBM of the drawn pixels; rows are split into lines of 64 digits.
 std::string chart_pbm(const platform::VirtualConsole& console);
-// The text grid: 25 lines of 40 characters, each ending in a line feed. Characters 32 to
-// 126 stand for themselves; others are written as '?'.
+// The text grid: 25 lines of 40 characters in UTF-8, each ending in a line feed.
 std::string chart_text(const platform::VirtualConsole& console);
 
 }  // namespace tools

@@ -162,9 +162,9 @@ TEST(ChartImage, TextIsTheGridOf40By25) {
   console.locate(25, 39);
   console.print("\xF8Z");
   std::string text = tools::chart_text(console);
-  ASSERT_EQ(text.size(), 25u * 41u);
+  ASSERT_EQ(text.size(), 25u * 41u + 1);  // the degree sign takes two bytes
   EXPECT_EQ(text.substr(0, 41), "             W.EUROPE (London)          \n");
-  EXPECT_EQ(text.substr(24 * 41, 41), std::string(38, ' ') + "?Z\n");
+  EXPECT_EQ(text.substr(24 * 41), std::string(38, ' ') + "°Z\n");
 }
 
 std::string read_all(const std::filesystem::path& path) {
