@@ -41,7 +41,10 @@ Real parse_number(std::string_view text, Real huge) {
   Real value = 0;
   auto [end, error] = std::from_chars(number.data() + start, number.data() + number.size(), value);
   if (error == std::errc::result_out_of_range) {
-    value = number[0] == '-' ? -huge : huge;
+    // Too large when a digit other than 0 stands before the point, too small otherwise.
+    bool too_large = number.find_first_of("123456789") < number.find('.');
+    Real magnitude = too_large ? huge : 0;
+    value = number[0] == '-' ? -magnitude : magnitude;
   }
   (void)end;
   return value;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 struct ValueCase {
-  const char* text;
+  std::string text;
   float value;
 };
 
@@ -15,6 +18,10 @@ TEST(NumericValue, ReadsSignDigitsAndOnePoint) {
       {"1 2", 12},     {"-3", -3},      {"+7", 7},        {" - 4", -4},   {"1.5.2", 1.5f},
       {"45\xF8", 45},  {"12'", 12},     {".5", 0.5f},     {"3a4", 3},     {"--1", 0},
       {"  07", 7},     {"2400", 2400},  {"1e3", 1},
+      {"1" + std::string(40, '0'), HUGE_VALF},
+      {"-" + std::string(40, '9') + ".5", -HUGE_VALF},
+      {"." + std::string(50, '0') + "1", 0},
+      {"-0." + std::string(50, '0') + "1", -0.0f},
   };
   for (const ValueCase& c : cases) {
     EXPECT_EQ(common::numeric_value(c.text), c.value) << '"' << c.text << '"';
@@ -29,6 +36,8 @@ TEST(NumericValue, DoublePrecisionKeepsTheDigitsSinglePrecisionLoses) {
   EXPECT_EQ(common::numeric_value_double("1.5.2"), 1.5);
   EXPECT_EQ(common::numeric_value_double("   "), 0.0);
   EXPECT_EQ(common::numeric_value_double("-3"), -3.0);
+  EXPECT_EQ(common::numeric_value_double("1" + std::string(400, '0')), HUGE_VAL);
+  EXPECT_EQ(common::numeric_value_double("." + std::string(400, '0') + "1"), 0.0);
 }
 
 struct FormatCase {
