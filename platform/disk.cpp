@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -123,8 +124,24 @@ bool RecordFile::write(std::int64_t record, std::span<const std::uint8_t> bytes)
     note_error("record file not open, bad record number or record length");
     return false;
   }
-  if (!pwrite_all(descriptor_, bytes.data(), bytes.size(), (record - 1) * record_length_)) {
+  std::int64_t offset = (record - 1) * record_length_;
+  // What the write covers now, so that a write that fails part way (a full disk) can be
+  // undone: the old bytes go back and the file is cut to its old size.
+  struct stat before {};
+  std::vector<std::uint8_t> old_bytes(bytes.size());
+  ssize_t old_length = -1;
+  if (::fstat(descriptor_, &before) == 0) {
+    old_length = pread_all(descriptor_, old_bytes.data(), old_bytes.size(), offset);
+  }
+  if (old_length < 0) {
     note_errno("write");
+    return false;
+  }
+  if (!pwrite_all(descriptor_, bytes.data(), bytes.size(), offset)) {
+    note_errno("write");
+    // The failure is reported either way; undoing it is all that is left to try.
+    pwrite_all(descriptor_, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
+    std::ignore = ::ftruncate(descriptor_, before.st_size);
     return false;
   }
   return true;

@@ -1,0 +1,305 @@
+// The disk under faults: files that cannot be written, entries that vanish between the
+// listing and the open, foreign names, a rename racing with a file being created, and a
+// full disk. In every case the operation says it failed and the files stay as they were.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <latch>
+#include <thread>
+
+#include "platform/disk.hpp"
+#include "tests/support/test_machine.hpp"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Names = std::vector<std::string>;
+
+Bytes bytes_of(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+// A disk rooted in ROOT inside a scratch directory, so that a file made beside ROOT
+// shows an operation that reached outside its directory.
+struct NestedDisk {
+  NestedDisk() { std::filesystem::create_directory(root); }
+
+  testing_support::ScratchDirectory scratch;
+  std::filesystem::path root = scratch.path() / "ROOT";
+  platform::Disk disk{root};
+
+  void write(std::string_view name, const Bytes& bytes) const {
+    std::ofstream out(root / std::string(name), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  Bytes read(std::string_view name) const {
+    std::ifstream in(root / std::string(name), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  Names entries() const {
+    Names names;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  bool nothing_outside_root() const {
+    auto entries = std::filesystem::directory_iterator(scratch.path());
+    return std::all_of(begin(entries), end(entries),
+                       [this](const auto& entry) { return entry.path() == root; });
+  }
+};
+
+const Bytes config_bytes = bytes_of(std::string(161, 'c'));
+
+TEST(ReadOnlyFile, WriteThroughReadOnlyDescriptorFailsAndChangesNothing) {
+  NestedDisk t;
+  t.write("COM.DAT", config_bytes);
+  int descriptor = ::open((t.root / "COM.DAT").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  platform::RecordFile file(descriptor, 161);
+  Bytes record;
+  ASSERT_TRUE(file.read(1, record));
+  EXPECT_EQ(record, config_bytes);
+  EXPECT_FALSE(file.write(1, bytes_of(std::string(161, 'x'))));
+  EXPECT_FALSE(file.write(3, bytes_of(std::string(161, 'x'))));
+  EXPECT_NE(platform::last_disk_error().find("write"), std::string::npos);
+  EXPECT_EQ(t.read("COM.DAT"), config_bytes);
+}
+
+TEST(ReadOnlyFile, PermissionsRefuseTheOpenAndChangeNothing) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "running as root, which may write a file without write permission; the "
+                    "read-only descriptor and the directory entry cases cover the failure";
+  }
+  NestedDisk t;
+  t.write("COM.DAT", config_bytes);
+  std::filesystem::permissions(t.root / "COM.DAT", std::filesystem::perms::owner_read);
+  EXPECT_FALSE(t.disk.open_record("COM.DAT", 161).is_open());
+  EXPECT_NE(platform::last_disk_error().find("Permission denied"), std::string::npos);
+  EXPECT_EQ(t.read("COM.DAT"), config_bytes);
+  EXPECT_EQ(t.entries(), Names{"COM.DAT"});
+}
+
+TEST(ReadOnlyFile, DirectoryOfTheNameIsNoRecordFile) {
+  NestedDisk t;
+  std::filesystem::create_directory(t.root / "com.dat");
+  EXPECT_FALSE(t.disk.open_record("COM.DAT", 161).is_open());
+  EXPECT_FALSE(t.disk.open_bytes("COM.DAT").is_open());
+  EXPECT_NE(platform::last_disk_error(), "");
+  EXPECT_EQ(t.entries(), Names{"com.dat"});
+  EXPECT_TRUE(std::filesystem::is_directory(t.root / "com.dat"));
+}
+
+TEST(VanishedEntry, FileRemovedAfterListing) {
+  NestedDisk t;
+  t.write("KRVSWDB.DAT", bytes_of("stored"));
+  t.write("KRVCOM.DAT", config_bytes);
+  Names listed = t.disk.list_dat();
+  std::sort(listed.begin(), listed.end());
+  ASSERT_EQ(listed, (Names{"KRVCOM.DAT", "KRVSWDB.DAT"}));
+  std::filesystem::remove(t.root / "KRVSWDB.DAT");
+  std::filesystem::remove(t.root / "KRVCOM.DAT");
+
+  EXPECT_FALSE(t.disk.rename("KRVSWDB.DAT", "SWDB.DAT"));
+  EXPECT_FALSE(t.disk.remove("KRVSWDB.DAT"));
+  EXPECT_TRUE(t.entries().empty());
+  // A random-access open creates the missing file empty, as it does for any missing file.
+  platform::RecordFile file = t.disk.open_record("KRVCOM.DAT", 161);
+  ASSERT_TRUE(file.is_open());
+  Bytes record;
+  ASSERT_TRUE(file.read(1, record));
+  EXPECT_EQ(record, Bytes(161, 0));
+  EXPECT_EQ(t.entries(), Names{"KRVCOM.DAT"});
+  EXPECT_TRUE(t.read("KRVCOM.DAT").empty());
+}
+
+TEST(VanishedEntry, FileRemovedWhileOpenStillReadsAndWrites) {
+  NestedDisk t;
+  t.write("COM.DAT", config_bytes);
+  platform::RecordFile file = t.disk.open_record("COM.DAT", 161);
+  ASSERT_TRUE(file.is_open());
+  std::filesystem::remove(t.root / "COM.DAT");
+  Bytes record;
+  ASSERT_TRUE(file.read(1, record));
+  EXPECT_EQ(record, config_bytes);
+  EXPECT_TRUE(file.write(1, record));
+  EXPECT_TRUE(t.entries().empty());
+}
+
+// Entries that are no DOS names; each is a file of its own with the content "foreign".
+const char* const foreign_names[] = {
+    "a long name.dat", "COM.DAT ",        " COM.DAT",  "\xC3\xA9T\xC3\xA9.DAT", "CO\xC9.DAT",
+    "TOOLONGNAME.DAT", "A.B.C",           "A.B.DAT",   "COM.DATA",              "COM..DAT",
+    ".DAT",            "COM.DAT.",        "CO\tM.DAT", "X.DAT\n",               "COM*.DAT",
+    "C?M.DAT",         "KRV\\SWDB.DAT",   ".hidden",
+};
+
+TEST(ForeignName, NeverListedNorTouched) {
+  NestedDisk t;
+  for (const char* name : foreign_names) t.write(name, bytes_of("foreign"));
+  Names before = t.entries();
+  ASSERT_EQ(before.size(), std::size(foreign_names));
+
+  EXPECT_TRUE(t.disk.list_dat().empty());
+  t.write("SRC.DAT", bytes_of("source"));
+  for (const char* name : foreign_names) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(t.disk.open_record(name, 4).is_open());
+    EXPECT_FALSE(t.disk.open_bytes(name).is_open());
+    EXPECT_FALSE(t.disk.exists(name));
+    EXPECT_FALSE(t.disk.find(name).has_value());
+    EXPECT_FALSE(t.disk.remove(name));
+    EXPECT_FALSE(t.disk.rename(name, "NEW.DAT"));
+    EXPECT_FALSE(t.disk.rename("SRC.DAT", name));
+  }
+  // The DOS names that the foreign ones resemble are other files.
+  platform::RecordFile com = t.disk.open_record("COM.DAT", 4);
+  ASSERT_TRUE(com.is_open());
+  EXPECT_TRUE(com.write(1, bytes_of("mine")));
+  EXPECT_TRUE(t.disk.rename("COM.DAT", "KRVCOM.DAT"));
+  EXPECT_TRUE(t.disk.remove("KRVCOM.DAT"));
+  EXPECT_TRUE(t.disk.remove("SRC.DAT"));
+
+  EXPECT_EQ(t.entries(), before);
+  for (const char* name : foreign_names) EXPECT_EQ(t.read(name), bytes_of("foreign")) << name;
+}
+
+TEST(ForeignName, NamesReachingOutsideAreRefused) {
+  NestedDisk t;
+  t.write("SRC.DAT", bytes_of("source"));
+  for (const char* name : {"..", ".", "../X.DAT", "../ROOT/SRC.DAT", "/tmp/X.DAT", "sub/X.DAT",
+                           "..\\X.DAT", "", "X.DAT/", "/"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(t.disk.open_record(name, 4).is_open());
+    EXPECT_FALSE(t.disk.open_bytes(name).is_open());
+    EXPECT_FALSE(t.disk.remove(name));
+    EXPECT_FALSE(t.disk.rename("SRC.DAT", name));
+    EXPECT_FALSE(t.disk.rename(name, "NEW.DAT"));
+  }
+  EXPECT_EQ(t.entries(), Names{"SRC.DAT"});
+  EXPECT_TRUE(t.nothing_outside_root());
+}
+
+// One rename and one exclusive create of the target, started together, many times. The
+// rename must never replace the file being created: whichever comes second fails, and both
+// contents survive. The creator also uses another case of the name, which the kernel sees
+// as another file; the rename's own check may miss it, but still nothing is replaced.
+TEST(RenameRace, NeverReplacesAFileCreatedMeanwhile) {
+  for (const char* created_name : {"DST.DAT", "dst.dat"}) {
+    SCOPED_TRACE(created_name);
+    int renamed = 0;
+    int created = 0;
+    for (int round = 0; round < 300; ++round) {
+      NestedDisk t;
+      t.write("SRC.DAT", bytes_of("source"));
+      std::latch start(2);
+      bool rename_done = false;
+      bool create_done = false;
+      std::thread creator([&] {
+        start.arrive_and_wait();
+        int descriptor = ::open((t.root / created_name).c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (descriptor < 0) return;
+        create_done = ::write(descriptor, "creator", 7) == 7;
+        ::close(descriptor);
+      });
+      start.arrive_and_wait();
+      rename_done = t.disk.rename("SRC.DAT", "DST.DAT");
+      creator.join();
+
+      renamed += rename_done ? 1 : 0;
+      created += create_done ? 1 : 0;
+      Names entries = t.entries();
+      if (rename_done) {
+        ASSERT_EQ(t.read("DST.DAT"), bytes_of("source"));
+      } else {
+        ASSERT_EQ(t.read("SRC.DAT"), bytes_of("source"));
+      }
+      if (create_done) {
+        ASSERT_EQ(t.read(created_name), bytes_of("creator"));
+      }
+      ASSERT_EQ(entries.size(), static_cast<std::size_t>(1 + (create_done ? 1 : 0)));
+      if (std::string_view(created_name) == "DST.DAT") {
+        ASSERT_FALSE(rename_done && create_done);
+      }
+    }
+    // Under the same name exactly one of the two wins each round; under another case the
+    // create always does.
+    if (std::string_view(created_name) == "DST.DAT") {
+      EXPECT_EQ(renamed + created, 300) << renamed << " renames, " << created << " creates";
+    } else {
+      EXPECT_EQ(created, 300);
+    }
+  }
+}
+
+// A full disk, simulated by a file size limit: writing beyond it fails with EFBIG (the
+// signal it would raise is ignored) after the kernel has written what fits.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    saved_signal_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, saved_signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*saved_signal_)(int) = SIG_DFL;
+};
+
+TEST(FullDisk, WriteThatDoesNotFitFailsAndLeavesTheFileAsItWas) {
+  const Bytes record_1 = bytes_of(std::string(121, '1'));
+  const Bytes record_2 = bytes_of(std::string(121, '2'));
+  // Room for none of the new record, and for part of it.
+  for (rlim_t limit : {rlim_t{121}, rlim_t{121 + 50}}) {
+    SCOPED_TRACE(limit);
+    NestedDisk t;
+    t.write("SWDB.DAT", record_1);
+    platform::RecordFile file = t.disk.open_record("SWDB.DAT", 121);
+    ASSERT_TRUE(file.is_open());
+    bool second_written = true;
+    bool first_rewritten = false;
+    {
+      FileSizeLimit full(limit);
+      second_written = file.write(2, record_2);
+      first_rewritten = file.write(1, record_1);
+    }
+    EXPECT_FALSE(second_written);
+    EXPECT_TRUE(first_rewritten);
+    EXPECT_NE(platform::last_disk_error(), "");
+    EXPECT_EQ(t.read("SWDB.DAT"), record_1);
+  }
+}
+
+TEST(FullDisk, WriteFarBeyondTheEndLeavesNoHole) {
+  NestedDisk t;
+  t.write("SWDB.DAT", bytes_of("abc"));
+  platform::RecordFile file = t.disk.open_record("SWDB.DAT", 121);
+  bool written = true;
+  {
+    FileSizeLimit full(121 * 3 + 10);
+    written = file.write(4, bytes_of(std::string(121, 'x')));
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(t.read("SWDB.DAT"), bytes_of("abc"));
+}
+
+}  // namespace
