@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Record encoded = common::encode_broadcast(record);
   common::BroadcastRecord back = common::decode_broadcast(encoded);
   for (std::size_t i = 0; i < field_widths.size(); ++i) {
-    FUZZ_CHECK(back.*field_widths[i].first == common::fixed_text(pieces[i], field_widths[i].second));
+    FUZZ_CHECK(back.*field_widths[i].first ==
+               common::fixed_text(pieces[i], field_widths[i].second));
   }
   FUZZ_CHECK(common::encode_broadcast(back) == encoded);
   return 0;

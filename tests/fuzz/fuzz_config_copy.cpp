@@ -31,14 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(directory.entries() ==
              (Names{"COM.DAT", "KRVCOM.DAT", "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT"}));
   FUZZ_CHECK(directory.nothing_outside_root());
-  FUZZ_CHECK(directory.read_file("COM.DAT") == std::vector<std::uint8_t>(input.begin(), input.end()));
+  FUZZ_CHECK(directory.read_file("COM.DAT") ==
+             std::vector<std::uint8_t>(input.begin(), input.end()));
   std::vector<std::uint8_t> copy = directory.read_file("KRVCOM.DAT");
   FUZZ_CHECK(copy == first_block(input));
   for (const char* empty : {"KRVSWDB.DAT", "KRVFLAG.DAT", "KRVINDX.DAT"}) {
     FUZZ_CHECK(directory.read_file(empty).empty());
   }
 
-  platform::RecordFile file = directory.disk().open_record("KRVCOM.DAT", common::config_record_length);
+  platform::RecordFile file =
+      directory.disk().open_record("KRVCOM.DAT", common::config_record_length);
   std::vector<std::uint8_t> record;
   FUZZ_CHECK(file.read(1, record));
   FUZZ_CHECK(common::decode_config(record).bytes == common::decode_config(input).bytes);

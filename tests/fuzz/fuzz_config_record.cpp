@@ -52,9 +52,9 @@ void check_shared_copy(const common::ConfigRecord& from, const common::ConfigRec
   common::ConfigRecord to = original;
   common::copy_shared_fields(from, to);
   for (std::size_t offset = 0; offset < to.bytes.size(); ++offset) {
-    bool per_set = std::any_of(common::per_set_field_offsets.begin(),
-                               common::per_set_field_offsets.end(),
-                               [offset](std::size_t field) { return offset - field < 2; });
+    bool per_set =
+        std::any_of(common::per_set_field_offsets.begin(), common::per_set_field_offsets.end(),
+                    [offset](std::size_t field) { return offset - field < 2; });
     FUZZ_CHECK(to.bytes[offset] == (per_set ? original.bytes[offset] : from.bytes[offset]));
   }
 }

@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(common::encode_receiver_state(record) == bytes);
   FUZZ_CHECK(record.status_text.size() == 25 && record.station_name.size() == 25);
   FUZZ_CHECK(record.solar_flux_text.size() == 3);
-  FUZZ_CHECK(record.transmitter_latitude.size() == 10 &&
-             record.transmitter_longitude.size() == 10);
+  FUZZ_CHECK(record.transmitter_latitude.size() == 10 && record.transmitter_longitude.size() == 10);
   std::uint32_t sunspot_bits = std::bit_cast<std::uint32_t>(record.sunspot_number);
   FUZZ_CHECK(sunspot_bits == (bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
                               static_cast<std::uint32_t>(bytes[3]) << 24));

@@ -15,14 +15,15 @@ using Names = std::vector<std::string>;
 
 void make_set_in_use(fuzz::FuzzDirectory& directory) {
   for (std::string_view file : common::data_set_files) {
-    directory.write_file(file, fuzz::Input(reinterpret_cast<const std::uint8_t*>(file.data()),
-                                           file.size()));
+    directory.write_file(
+        file, fuzz::Input(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
   }
 }
 
 Names set_files(std::string_view prefix) {
   Names names;
-  for (std::string_view file : common::data_set_files) names.push_back(std::string(prefix) + std::string(file));
+  for (std::string_view file : common::data_set_files)
+    names.push_back(std::string(prefix) + std::string(file));
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -43,7 +43,8 @@ std::vector<std::string> FuzzDirectory::entries() const {
 
 void FuzzDirectory::write_file(std::string_view name, Input bytes) const {
   std::ofstream out(root_ / std::string(name), std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::uint8_t> FuzzDirectory::read_file(std::string_view name) const {

@@ -27,7 +27,8 @@ Seed seed_of(const Container& bytes) {
 }
 
 Seed prefix_of(const Seed& seed, std::size_t size) {
-  return Seed(seed.begin(), seed.begin() + static_cast<std::ptrdiff_t>(std::min(size, seed.size())));
+  return Seed(seed.begin(),
+              seed.begin() + static_cast<std::ptrdiff_t>(std::min(size, seed.size())));
 }
 
 common::ConfigRecord sample_config() {
@@ -55,8 +56,11 @@ Seeds config_seeds() {
   edited.ctrl_signals = "XON XOFF 9600 BAUD 8N1";
   Seed values = seed_of(common::encode_config(edited));
   linkmode_edit.insert(linkmode_edit.end(), values.begin(), values.end());
-  return {{"record", record}, {"copy_181", copy}, {"short", prefix_of(record, 30)},
-          {"empty", {}},      {"with_edit", linkmode_edit}};
+  return {{"record", record},
+          {"copy_181", copy},
+          {"short", prefix_of(record, 30)},
+          {"empty", {}},
+          {"with_edit", linkmode_edit}};
 }
 
 Seeds receiver_state_seeds() {
@@ -73,9 +77,9 @@ Seeds receiver_state_seeds() {
 }
 
 Seeds broadcast_seeds() {
-  common::BroadcastRecord record{"09.41000", "BBC WORLD SERVICE  (E)", "1000", "1100",
-                                 "1234567", "EUROPE    ", "NORTH AM  ",
-                                 "*FA*MD25*F09.41000*mHz  ", "A", "English"};
+  common::BroadcastRecord record{
+      "09.41000",   "BBC WORLD SERVICE  (E)",   "1000", "1100",   "1234567", "EUROPE    ",
+      "NORTH AM  ", "*FA*MD25*F09.41000*mHz  ", "A",    "English"};
   Seed bytes = seed_of(common::encode_broadcast(record));
   return {{"record", bytes}, {"short", prefix_of(bytes, 50)}, {"empty", {}}};
 }
@@ -83,7 +87,8 @@ Seeds broadcast_seeds() {
 Seeds number_seeds() {
   Seeds seeds;
   for (float value : {2.0f, 44.1f, 0.5f, -3.0f, 104.96f, 12345678.0f, 0.0001f}) {
-    seeds.push_back({"format_" + std::to_string(seeds.size()), seed_of(common::format_number(value))});
+    seeds.push_back(
+        {"format_" + std::to_string(seeds.size()), seed_of(common::format_number(value))});
   }
   for (const std::string& text : std::vector<std::string>{" 39\xF8 06' N", "1.5.2", "+ 7", "0150",
                                                           "." + std::string(50, '0') + "1"}) {
@@ -94,12 +99,25 @@ Seeds number_seeds() {
 
 Seeds name_seeds(std::size_t width) {
   Seeds seeds;
-  std::vector<std::string> names = {"KRV", "WV", "TEMP", "", "A/B", "..", "A.B.C", "A B",
-                                    "a long name", "\xC3\xA9t\xC3\xA9", "SW_UPD.DBF"};
+  std::vector<std::string> names = {"KRV",         "WV",
+                                    "TEMP",        "",
+                                    "A/B",         "..",
+                                    "A.B.C",       "A B",
+                                    "a long name", "\xC3\xA9t\xC3\xA9",
+                                    "SW_UPD.DBF"};
   for (std::string_view file : common::data_set_files) names.push_back("KRV" + std::string(file));
   for (const std::string& name : names) {
     std::string text = width == 0 ? name : common::fixed_text(name, width);
     seeds.push_back({"name_" + std::to_string(seeds.size()), seed_of(text)});
+  }
+  return seeds;
+}
+
+Seeds record_file_seeds() {
+  Seeds seeds;
+  for (const Seeds& more : {config_seeds(), receiver_state_seeds(), broadcast_seeds()}) {
+    for (const auto& [name, bytes] : more)
+      seeds.push_back({name + "_" + std::to_string(seeds.size()), bytes});
   }
   return seeds;
 }
@@ -112,6 +130,7 @@ const std::vector<std::pair<std::string, std::function<Seeds()>>> corpora = {
     {"fuzz_numbers", number_seeds},
     {"fuzz_dos_name", [] { return name_seeds(0); }},
     {"fuzz_set_name", [] { return name_seeds(common::set_name_record_length); }},
+    {"fuzz_record_files", record_file_seeds},
 };
 
 }  // namespace
@@ -126,7 +145,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     for (const auto& [name, bytes] : make_seeds()) {
       std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
       if (!out) {
         std::fprintf(stderr, "cannot write %s\n", (folder / name).c_str());
         return 1;
