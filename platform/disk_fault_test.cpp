@@ -2,12 +2,11 @@
 // listing and the open, foreign names, a rename racing with a file being created, and a
 // full disk. In every case the operation says it failed and the files stay as they were.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -37,7 +36,8 @@ struct NestedDisk {
 
   void write(std::string_view name, const Bytes& bytes) const {
     std::ofstream out(root / std::string(name), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   Bytes read(std::string_view name) const {
     std::ifstream in(root / std::string(name), std::ios::binary);
@@ -137,10 +137,11 @@ TEST(VanishedEntry, FileRemovedWhileOpenStillReadsAndWrites) {
 
 // Entries that are no DOS names; each is a file of its own with the content "foreign".
 const char* const foreign_names[] = {
-    "a long name.dat", "COM.DAT ",        " COM.DAT",  "\xC3\xA9T\xC3\xA9.DAT", "CO\xC9.DAT",
-    "TOOLONGNAME.DAT", "A.B.C",           "A.B.DAT",   "COM.DATA",              "COM..DAT",
-    ".DAT",            "COM.DAT.",        "CO\tM.DAT", "X.DAT\n",               "COM*.DAT",
-    "C?M.DAT",         "KRV\\SWDB.DAT",   ".hidden",
+    "a long name.dat", "COM.DAT ",        " COM.DAT", "\xC3\xA9T\xC3\xA9.DAT",
+    "CO\xC9.DAT",      "TOOLONGNAME.DAT", "A.B.C",    "A.B.DAT",
+    "COM.DATA",        "COM..DAT",        ".DAT",     "COM.DAT.",
+    "CO\tM.DAT",       "X.DAT\n",         "COM*.DAT", "C?M.DAT",
+    "KRV\\SWDB.DAT",   ".hidden",
 };
 
 TEST(ForeignName, NeverListedNorTouched) {
@@ -206,8 +207,8 @@ TEST(RenameRace, NeverReplacesAFileCreatedMeanwhile) {
       bool create_done = false;
       std::thread creator([&] {
         start.arrive_and_wait();
-        int descriptor = ::open((t.root / created_name).c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        int descriptor =
+            ::open((t.root / created_name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (descriptor < 0) return;
         create_done = ::write(descriptor, "creator", 7) == 7;
         ::close(descriptor);

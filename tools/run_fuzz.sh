@@ -47,6 +47,7 @@ cmake --build "$build" --target fuzz_targets
 seeds=$build/seeds
 rm -rf "$seeds"
 "$build/bin/make_fuzz_seeds" "$seeds"
+rm -rf "$build/crashes"
 mkdir -p "$build/corpus" "$build/crashes"
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1

@@ -1,9 +1,10 @@
-// numeric_value and format_number. The input is read as a text and, from its first four
-// bytes, as the bits of a float (NaN, infinities and denormals included). For every
-// value the screen form is a blank or "-", at most seven significant digits and a blank.
-// Seven digits do not single out a float, so the screen form reads back to a value within
-// half a unit of its seventh digit, not always to the same float; reading it and writing
-// it again gives the same screen form.
+// numeric_value and format_number. The input is read as a text, whose value must be what
+// a second reading of the same rule gives, and, from its first four bytes, as the bits of
+// a float (NaN, infinities and denormals included). For every value the screen form is a
+// blank or "-", at most seven significant digits and a blank. Seven digits do not single
+// out a float, so the screen form reads back to a value within half a unit of its seventh
+// digit, not always to the same float; reading it and writing it again gives the same
+// screen form.
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +22,29 @@ std::size_t significant_digits(std::string_view mantissa) {
   std::size_t count = 0;
   for (char c : mantissa.substr(first)) count += (c >= '0' && c <= '9') ? 1 : 0;
   return count;
+}
+
+// The same reading rule done another way: blanks taken out, then the longest run of an
+// optional sign, digits and at most one point, read by the C library.
+float reference_value(std::string_view text) {
+  std::string number;
+  for (char c : text) {
+    if (c != ' ') number += c;
+  }
+  std::size_t end = (!number.empty() && (number[0] == '+' || number[0] == '-')) ? 1 : 0;
+  bool seen_point = false;
+  bool seen_digit = false;
+  for (; end < number.size(); ++end) {
+    char c = number[end];
+    if (c == '.' && !seen_point) {
+      seen_point = true;
+    } else if (c >= '0' && c <= '9') {
+      seen_digit = true;
+    } else {
+      break;
+    }
+  }
+  return seen_digit ? std::strtof(number.substr(0, end).c_str(), nullptr) : 0.0f;
 }
 
 void check_screen_form(float value) {
@@ -49,7 +73,7 @@ void check_screen_form(float value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   float value = common::numeric_value(text);
-  FUZZ_CHECK(!std::isnan(value));
+  FUZZ_CHECK(value == reference_value(text));
   check_screen_form(value);
   if (size >= 4) {
     std::uint32_t bits = 0;

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Builds the suite with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and
+# runs the unit and screen tests (all but the end-to-end ones). Any sanitizer report ends
+# the test that made it with a failure, so the script fails.
+#   tools/run_sanitized_tests.sh [CMAKE_ARGS...]
+set -eu
+
+cd "$(dirname "$0")/.."
+build=build-asan
+
+cmake -S . -B "$build" -G Ninja -DSUITE_SANITIZE=ON "$@" >/dev/null
+cmake --build "$build"
+
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir "$build" -LE e2e --output-on-failure
