@@ -8,10 +8,10 @@ set -eu
 
 seconds=${1:-30}
 cd "$(dirname "$0")/.."
-build=build-fuzz
+build="build-fuzz"
 
 # libFuzzer comes with clang's runtime libraries; on Debian they are in libclang-rt-*-dev,
-# which clang only recommends, so an install without recommends may lack them.
+# which the clang packages only recommend, so an install without recommends lacks them.
 can_link_fuzzer() {
   probe=$(mktemp -d)
   printf '%s\n' '#include <cstddef>' '#include <cstdint>' \
@@ -33,8 +33,14 @@ install_packages() {
   fi
 }
 
-if ! command -v clang++ >/dev/null 2>&1; then
-  install_packages clang
+missing=""
+command -v clang++ >/dev/null 2>&1 || missing="$missing clang"
+command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
+command -v ninja >/dev/null 2>&1 || missing="$missing ninja-build"
+[ -e /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
+if [ -n "$missing" ]; then
+  # shellcheck disable=SC2086 # one word per package
+  install_packages $missing
 fi
 if ! can_link_fuzzer; then
   install_packages libclang-rt-dev
@@ -54,8 +60,10 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 failed=""
+targets=0
 for target_seeds in "$seeds"/*; do
   target=$(basename "$target_seeds")
+  targets=$((targets + 1))
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   echo "== $target: $seconds s"
@@ -72,4 +80,4 @@ if [ -n "$failed" ]; then
   echo "run_fuzz: failed:$failed (inputs in $build/crashes/)" >&2
   exit 1
 fi
-echo "run_fuzz: no crash in $(ls "$seeds" | wc -l) targets"
+echo "run_fuzz: no crash in $targets targets"

@@ -6,7 +6,7 @@
 set -eu
 
 cd "$(dirname "$0")/.."
-build=build-asan
+build="build-asan"
 
 cmake -S . -B "$build" -G Ninja -DSUITE_SANITIZE=ON "$@" >/dev/null
 cmake --build "$build"
