@@ -1,11 +1,12 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Builds the suite with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and
 # runs the unit and screen tests (all but the end-to-end ones). Any sanitizer report ends
 # the test that made it with a failure, so the script fails.
-#   tools/run_sanitized_tests.sh [CMAKE_ARGS...]
-set -eu
-
+#   bash tools/run_sanitized_tests.sh [CMAKE_ARGS...]
+set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/install_packages.sh
+ensure_packages "${build_packages[@]}"
 build="build-asan"
 
 cmake -S . -B "$build" -G Ninja -DSUITE_SANITIZE=ON "$@" >/dev/null

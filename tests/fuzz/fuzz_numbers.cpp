@@ -1,10 +1,9 @@
-// numeric_value and format_number. The input is read as a text, whose value must be what
-// a second reading of the same rule gives, and, from its first four bytes, as the bits of
-// a float (NaN, infinities and denormals included). For every value the screen form is a
-// blank or "-", at most seven significant digits and a blank. Seven digits do not single
-// out a float, so the screen form reads back to a value within half a unit of its seventh
-// digit, not always to the same float; reading it and writing it again gives the same
-// screen form.
+// numeric_value (single and double) and format_number. The input is read as a text, whose
+// value must be what a second reading of the same rule gives, and, from its first four bytes, as
+// the bits of a float (NaN, infinities and denormals included). For every value the screen form is
+// a blank or "-", at most seven significant digits and a blank. Seven digits do not single out a
+// float, so the screen form reads back to a value within half a unit of its seventh digit, not
+// always to the same float; reading it and writing it again gives the same screen form.
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -25,8 +24,9 @@ std::size_t significant_digits(std::string_view mantissa) {
 }
 
 // The same reading rule done another way: blanks taken out, then the longest run of an
-// optional sign, digits and at most one point, read by the C library.
-float reference_value(std::string_view text) {
+// optional sign, digits and at most one point; empty when it holds no digit. The C
+// library then reads it.
+std::string reference_number(std::string_view text) {
   std::string number;
   for (char c : text) {
     if (c != ' ') number += c;
@@ -44,7 +44,7 @@ float reference_value(std::string_view text) {
       break;
     }
   }
-  return seen_digit ? std::strtof(number.substr(0, end).c_str(), nullptr) : 0.0f;
+  return seen_digit ? number.substr(0, end) : "";
 }
 
 void check_screen_form(float value) {
@@ -73,7 +73,10 @@ void check_screen_form(float value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   float value = common::numeric_value(text);
-  FUZZ_CHECK(value == reference_value(text));
+  std::string number = reference_number(text);
+  FUZZ_CHECK(value == (number.empty() ? 0.0f : std::strtof(number.c_str(), nullptr)));
+  FUZZ_CHECK(common::numeric_value_double(text) ==
+             (number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr)));
   check_screen_form(value);
   if (size >= 4) {
     std::uint32_t bits = 0;
