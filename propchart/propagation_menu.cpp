@@ -31,7 +31,6 @@ constexpr int prompt_row = 9;
 constexpr std::int16_t first_highlight = 161;
 constexpr std::int16_t last_highlight = 176;
 constexpr std::int16_t list_offset = 160;
-constexpr std::int16_t transmitter_target = 177;
 
 constexpr std::string_view menu_title = "                                 PROPAGATION MENU";
 constexpr std::string_view left_heading = "       REGION           LONG      LAT  ";
