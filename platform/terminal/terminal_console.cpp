@@ -209,11 +209,17 @@ std::optional<std::string> TerminalConsole::program_path(std::string_view name) 
                       is_executable_file);
 }
 
+void TerminalConsole::give_back() {
+  // Frames count from 1 in every program: the mark is set back, so that the next
+  // program's first frame changes the title.
+  if (options_.frame_marks) write_all(STDOUT_FILENO, ansi::title("frame 0"));
+  give_back_terminal();
+}
+
 void TerminalConsole::start_program(std::string_view name) {
-  flush();
   std::optional<std::string> path = program_path(name);
   bool handed_over = path && hand_over_screen(screen_);
-  give_back_terminal();
+  give_back();
   if (path) {
     std::string argument0(name);
     char* arguments[] = {argument0.data(), nullptr};
@@ -227,11 +233,10 @@ void TerminalConsole::start_program(std::string_view name) {
 }
 
 bool TerminalConsole::run_program(std::string_view name) {
-  flush();
   std::optional<std::string> path = program_path(name);
   if (!path) return false;
   bool handed_over = hand_over_screen(screen_);
-  give_back_terminal();
+  give_back();
   ignore_interrupts(true);
   pid_t child = fork();
   if (child == 0) {

@@ -59,6 +59,8 @@ class TerminalConsole : public Console {
   // Runs a program on the terminal and waits for it to end; the screen is then drawn
   // again in full. False when it could not be started.
   bool run_program(std::string_view name);
+  // Restores the terminal for the shell or the next program.
+  void give_back();
   const std::string& failure() const { return failure_; }
 
  private:

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/terminal/program_lookup.hpp"
 #include "platform/terminal/screen_handover.hpp"
@@ -30,19 +31,21 @@ int run_with_terminal(const TerminalOptions& options, Run run) {
                  program_invocation_short_name);
     return 1;
   }
-  TerminalConsole console(options, take_handed_over_screen());
+  std::optional<Screen> handed_over = take_handed_over_screen();
+  bool starts_on_a_screen = handed_over.has_value();
+  TerminalConsole console(options, std::move(handed_over));
   if (!take_terminal()) {
     std::fprintf(stderr, "%s: cannot set up the terminal: %s\n", program_invocation_short_name,
                  std::strerror(errno));
     return 1;
   }
-  // A screen handed over by the program before is on the terminal at once.
-  console.flush();
+  // A screen handed over by the program before is on the terminal at once; otherwise the
+  // first flush shows the program's first screen.
+  if (starts_on_a_screen) console.flush();
   Disk disk(std::filesystem::current_path());
   Machine machine{console, disk};
   int status = run(machine, console);
-  console.flush();
-  give_back_terminal();
+  console.give_back();
   if (!console.failure().empty()) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, console.failure().c_str());
   }
