@@ -18,6 +18,8 @@ bool is_set_name(std::string_view name) {
 
 bool read_set_name_record(platform::Disk& disk, std::string& record) {
   platform::RecordFile file = disk.open_record(set_name_file, set_name_record_length);
+  // A failed open keeps its own reason as the last disk error.
+  if (!file.is_open()) return false;
   std::vector<std::uint8_t> bytes;
   if (!file.read(1, bytes)) return false;
   record.assign(bytes.begin(), bytes.end());

@@ -32,6 +32,15 @@ TEST(SetName, ReadsTrimmedAndTreatsEmptyFileAsBlank) {
   EXPECT_EQ(t.read_file("filename.dat"), bytes_of("WV  "));
 }
 
+TEST(SetName, FailedOpenKeepsItsReason) {
+  TestMachine t;
+  std::filesystem::create_directory(t.directory.path() / "FILENAME.DAT");
+  std::string record = "kept";
+  EXPECT_FALSE(common::read_set_name_record(t.disk, record));
+  EXPECT_EQ(record, "kept");
+  EXPECT_EQ(platform::last_disk_error(), "FILENAME.DAT: Is a directory");
+}
+
 TEST(SetName, ValidNames) {
   for (const char* name : {"", "KRV", "WV  ", " ABC", "TEMP", "A1_$"}) {
     EXPECT_TRUE(common::is_set_name(name)) << name;

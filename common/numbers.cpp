@@ -7,7 +7,11 @@
 
 namespace common {
 
-float numeric_value(std::string_view text) {
+namespace {
+
+// The characters of the number a text starts with, blanks skipped: an optional sign and
+// digits with at most one point. Empty when the text holds no digit.
+std::string number_characters(std::string_view text) {
   std::string number;
   bool seen_point = false;
   bool seen_digit = false;
@@ -25,16 +29,29 @@ float numeric_value(std::string_view text) {
       break;
     }
   }
-  if (!seen_digit) return 0.0f;
+  if (!seen_digit) number.clear();
+  return number;
+}
+
+template <typename Real>
+Real parse_number(std::string_view text, Real huge) {
+  std::string number = number_characters(text);
+  if (number.empty()) return 0;
   std::size_t start = (number[0] == '+') ? 1 : 0;
-  float value = 0.0f;
+  Real value = 0;
   auto [end, error] = std::from_chars(number.data() + start, number.data() + number.size(), value);
   if (error == std::errc::result_out_of_range) {
-    value = number[0] == '-' ? -HUGE_VALF : HUGE_VALF;
+    value = number[0] == '-' ? -huge : huge;
   }
   (void)end;
   return value;
 }
+
+}  // namespace
+
+float numeric_value(std::string_view text) { return parse_number(text, HUGE_VALF); }
+
+double numeric_value_double(std::string_view text) { return parse_number(text, HUGE_VAL); }
 
 namespace {
 

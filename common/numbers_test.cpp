@@ -21,6 +21,16 @@ TEST(NumericValue, ReadsSignDigitsAndOnePoint) {
   }
 }
 
+TEST(NumericValue, DoublePrecisionKeepsTheDigitsSinglePrecisionLoses) {
+  EXPECT_EQ(common::numeric_value_double("07.04000"), 7.04);
+  EXPECT_NE(common::numeric_value_double("07.04000"),
+            static_cast<double>(common::numeric_value("07.04000")));
+  EXPECT_EQ(common::numeric_value_double(" 123.45678"), 123.45678);
+  EXPECT_EQ(common::numeric_value_double("1.5.2"), 1.5);
+  EXPECT_EQ(common::numeric_value_double("   "), 0.0);
+  EXPECT_EQ(common::numeric_value_double("-3"), -3.0);
+}
+
 struct FormatCase {
   float value;
   const char* text;

@@ -1,8 +1,95 @@
 #include "dbselect/dbselect_program.hpp"
 
-namespace dbselect {
+#include <string_view>
 
-// Placeholder until the program is built.
-int run_dbselect(platform::Machine&) { return 0; }
+#include "common/data_set.hpp"
+#include "common/fixed_text.hpp"
+#include "dbselect/line_editor.hpp"
+#include "dbselect/selector_screen.hpp"
+#include "dbselect/set_swap.hpp"
+
+namespace dbselect {
+namespace {
+
+constexpr std::string_view prompt_text = "Enter File Name:";
+constexpr std::string_view already_in_use_text = "File is already in use!";
+constexpr int prompt_row = 9;
+constexpr int entry_column = 17;
+constexpr EditField name_field{prompt_row, entry_column, entry_column + 4, keep_colour};
+
+// The prompt. True when a name was typed (into `chosen_name`); false for Esc or Enter,
+// which choose the set in use.
+bool ask_for_name(platform::Console& console, const std::string& current_name,
+                  std::string& chosen_name) {
+  console.locate(prompt_row, 1);
+  console.show_cursor(true);
+  console.color(7, 1);
+  console.print(prompt_text);
+  console.color(7, 0);
+  console.print("    ");
+  console.locate(prompt_row, entry_column);
+  std::string key = console.wait_key();
+  if (key == std::string(1, platform::key_escape) || key == std::string(1, platform::key_enter)) {
+    chosen_name = current_name;
+    return false;
+  }
+  console.locate(prompt_row, entry_column);
+  console.print(platform::upper_case(key));
+  std::string typed;
+  edit_line(console, key, typed, entry_column + 1, name_field);
+  chosen_name = common::trim_blanks(platform::upper_case(typed));
+  return true;
+}
+
+void say_already_in_use(platform::Console& console) {
+  console.beep();
+  console.locate(prompt_row, 1);
+  console.color(7, 1);
+  console.print(already_in_use_text);
+  console.pause_seconds(1);
+}
+
+bool confirm_new_set(platform::Console& console, const std::string& chosen_name) {
+  console.locate(prompt_row, 1);
+  console.color(7, 1);
+  console.print("Is " + chosen_name + " a new file? (Y/n):");
+  std::string answer = console.wait_key();
+  return answer == "Y" || answer == "y";
+}
+
+// One pass from the reading of FILENAME.DAT to the swap. True when the screen is to be
+// shown again: after the new-set question, whatever its answer.
+bool select_once(platform::Machine& machine) {
+  std::string current_name = read_current_name(machine.disk);
+  draw_selector_screen(machine.console, current_name, stored_set_names(machine.disk.list_dat()));
+  std::string chosen_name;
+  if (!ask_for_name(machine.console, current_name, chosen_name)) {
+    swap_data_sets(machine.disk, current_name, chosen_name);
+    return false;
+  }
+  if (chosen_name == current_name) {
+    say_already_in_use(machine.console);
+    return false;
+  }
+  if (machine.disk.exists(chosen_name + std::string(stored_config_suffix))) {
+    swap_data_sets(machine.disk, current_name, chosen_name);
+    return false;
+  }
+  // No stored set of that name: made when the user says so, and the screen comes back.
+  if (confirm_new_set(machine.console, chosen_name)) {
+    common::create_data_set(machine.disk, chosen_name);
+    swap_data_sets(machine.disk, current_name, chosen_name);
+  }
+  return true;
+}
+
+}  // namespace
+
+int run_dbselect(platform::Machine& machine) {
+  while (select_once(machine)) {
+  }
+  machine.console.start_program("WV");
+  return 0;
+}
 
 }  // namespace dbselect

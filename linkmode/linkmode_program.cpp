@@ -1,8 +1,55 @@
 #include "linkmode/linkmode_program.hpp"
 
-namespace linkmode {
+#include <string_view>
 
-// Placeholder until the program is built.
-int run_linkmode(platform::Machine&) { return 0; }
+#include "linkmode/config_files.hpp"
+#include "linkmode/terminal_fields.hpp"
+
+namespace linkmode {
+namespace {
+
+constexpr std::string_view banner_title = "WAVELYN PLUS";
+constexpr std::string_view banner_subtitle = "ALTERNATIVE TERMINAL MODES";
+
+void draw_banner(platform::Console& console) {
+  console.color(7, 1);
+  console.cls();
+  console.locate(1, 1);
+  console.print_line("");
+  console.locate(2, 32);
+  console.print(banner_title);
+  console.locate(3, 25);
+  console.print(banner_subtitle);
+}
+
+// The whole run; false, with `failure` set, when a file operation failed.
+bool edit_terminal_settings(platform::Machine& machine, std::string& failure) {
+  platform::RecordFile config_file =
+      machine.disk.open_record(config_in_use_file, common::config_record_length);
+  if (!config_file.is_open()) {
+    failure = disk_failure("open", config_in_use_file);
+    return false;
+  }
+  draw_banner(machine.console);
+  machine.console.color(1, 7);
+  clear_edit_row(machine.console);
+  common::ConfigRecord record;
+  if (!read_config(config_file, config_in_use_file, record, failure)) return false;
+  edit_alt_mode(machine.console, record.alt_mode);
+  edit_time_delay(machine.console, record.time_delay);
+  edit_ctrl_signals(machine.console, record.ctrl_signals);
+  if (!take_kind_of_set_in_use(machine.disk, record, failure)) return false;
+  if (!write_config(config_file, config_in_use_file, record, failure)) return false;
+  return copy_to_stored_sets(machine.disk, record, failure);
+}
+
+}  // namespace
+
+int run_linkmode(platform::Machine& machine) {
+  std::string failure;
+  if (edit_terminal_settings(machine, failure)) return 0;
+  machine.console.report_failure(failure);
+  return 1;
+}
 
 }  // namespace linkmode

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/terminal/ansi.hpp"
-#include "platform/terminal/cp437.hpp"
 
 namespace platform {
 namespace {
@@ -33,7 +32,7 @@ void put_cell(std::string& out, TerminalState& state, Position at, const Termina
     out += ansi::colours(cell.foreground, cell.background, linux_console);
     state.colours = colours;
   }
-  append_utf8(out, cell.glyph);
+  out += cell.glyph;
   // With autowrap off the cursor stays on the last column; where it is then is not worth
   // relying on.
   if (at.column < text_columns) {

@@ -10,7 +10,7 @@ using platform::TerminalFrame;
 
 TerminalFrame blue_frame() {
   TerminalFrame frame;
-  for (auto& row : frame.cells) row.fill(TerminalCell{U' ', 7, 1});
+  for (auto& row : frame.cells) row.fill(TerminalCell{" ", 7, 1});
   return frame;
 }
 
@@ -22,33 +22,33 @@ TEST(DiffRenderer, SendsOnlyWhatChanged) {
   };
   const Case cases[] = {
       {"nothing", [](TerminalFrame&) {}, ""},
-      {"one cell", [](TerminalFrame& f) { f.cells[4][9] = TerminalCell{U'A', 7, 1}; },
+      {"one cell", [](TerminalFrame& f) { f.cells[4][9] = TerminalCell{"A", 7, 1}; },
        "\x1B[5;10H\x1B[37;44mA\x1B[1;1H"},
       {"one cell in new colours",
-       [](TerminalFrame& f) { f.cells[4][9] = TerminalCell{U'A', 12, 1}; },
+       [](TerminalFrame& f) { f.cells[4][9] = TerminalCell{"A", 12, 1}; },
        "\x1B[5;10H\x1B[91;44mA\x1B[1;1H"},
       {"a run needs one move and one SGR",
        [](TerminalFrame& f) {
-         f.cells[0][0] = TerminalCell{U'a', 7, 1};
-         f.cells[0][1] = TerminalCell{U'b', 7, 1};
-         f.cells[0][2] = TerminalCell{U'c', 7, 1};
+         f.cells[0][0] = TerminalCell{"a", 7, 1};
+         f.cells[0][1] = TerminalCell{"b", 7, 1};
+         f.cells[0][2] = TerminalCell{"c", 7, 1};
        },
        "\x1B[37;44mabc\x1B[1;1H"},
       {"colour change inside a run",
        [](TerminalFrame& f) {
-         f.cells[0][0] = TerminalCell{U'a', 7, 1};
-         f.cells[0][1] = TerminalCell{U'b', 0, 11};
+         f.cells[0][0] = TerminalCell{"a", 7, 1};
+         f.cells[0][1] = TerminalCell{"b", 0, 11};
        },
        "\x1B[37;44ma\x1B[30;106mb\x1B[1;1H"},
       {"a glyph of code page 437 goes out as UTF-8",
-       [](TerminalFrame& f) { f.cells[13][0] = TerminalCell{U'\u2550', 7, 1}; },
+       [](TerminalFrame& f) { f.cells[13][0] = TerminalCell{"\u2550", 7, 1}; },
        "\x1B[14;1H\x1B[37;44m\xE2\x95\x90\x1B[1;1H"},
       {"cursor moved", [](TerminalFrame& f) { f.cursor_row = 9, f.cursor_column = 15; },
        "\x1B[9;15H"},
       {"cursor hidden", [](TerminalFrame& f) { f.cursor_visible = false; }, "\x1B[?25l"},
       {"last cell: the cursor comes back by an explicit move",
        [](TerminalFrame& f) {
-         f.cells[24][79] = TerminalCell{U'x', 7, 1};
+         f.cells[24][79] = TerminalCell{"x", 7, 1};
          f.cursor_row = 25, f.cursor_column = 80;
        },
        "\x1B[25;80H\x1B[37;44mx\x1B[25;80H"},
@@ -63,7 +63,7 @@ TEST(DiffRenderer, SendsOnlyWhatChanged) {
 
 TEST(DiffRenderer, UnknownTerminalGetsEverything) {
   TerminalFrame next = blue_frame();
-  next.cells[0][0].glyph = U'X';
+  next.cells[0][0].glyph = "X";
   std::string bytes = render_frame(nullptr, next, false);
   EXPECT_EQ(bytes.rfind("\x1B[0m\x1B[2J\x1B[1;1H\x1B[37;44mX", 0), 0u);
   // 2000 cells, one colour, one move per row after the first.
@@ -77,7 +77,7 @@ TEST(DiffRenderer, HiddenCursorPositionIsNotTrusted) {
   TerminalFrame shown = blue_frame();
   shown.cursor_visible = false;
   TerminalFrame next = shown;
-  next.cells[0][0].glyph = U'a';
+  next.cells[0][0].glyph = "a";
   EXPECT_EQ(render_frame(&shown, next, false), "\x1B[1;1H\x1B[37;44ma");
   TerminalFrame moved = shown;
   moved.cursor_row = 20;
@@ -87,7 +87,7 @@ TEST(DiffRenderer, HiddenCursorPositionIsNotTrusted) {
 TEST(DiffRenderer, LinuxConsoleColours) {
   TerminalFrame shown = blue_frame();
   TerminalFrame next = shown;
-  next.cells[0][0] = TerminalCell{U'a', 12, 1};
+  next.cells[0][0] = TerminalCell{"a", 12, 1};
   EXPECT_EQ(render_frame(&shown, next, true), "\x1B[0;1;31;44ma\x1B[1;1H");
 }
 
@@ -95,8 +95,8 @@ TEST(DiffRenderer, HighlightMoveIsSmall) {
   // Two 39-cell menu entries swap colours: the size of a "]" in the menu.
   TerminalFrame shown = blue_frame();
   for (int column = 0; column < 39; ++column) {
-    shown.cells[15][column] = TerminalCell{U'x', 7, 4};
-    shown.cells[16][column] = TerminalCell{U'y', 0, 11};
+    shown.cells[15][column] = TerminalCell{"x", 7, 4};
+    shown.cells[16][column] = TerminalCell{"y", 0, 11};
   }
   shown.cursor_row = 9, shown.cursor_column = 15;
   TerminalFrame next = shown;

@@ -1,7 +1,7 @@
 #include "platform/terminal/key_decoder.hpp"
 
 #include "platform/console.hpp"
-#include "platform/terminal/cp437.hpp"
+#include "platform/cp437.hpp"
 
 namespace platform {
 namespace {
@@ -99,13 +99,10 @@ DecodedInput utf8_character(std::string_view bytes, bool input_paused) {
   std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
   if (lead < 0xC2 || lead > 0xF4) return dropped(1);
   if (bytes.size() < length) return incomplete(bytes, input_paused);
-  char32_t code_point = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
-    auto continuation = static_cast<unsigned char>(bytes[i]);
-    if ((continuation & 0xC0) != 0x80) return dropped(i);
-    code_point = (code_point << 6) | (continuation & 0x3F);
+    if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return dropped(i);
   }
-  auto byte = cp437_byte(code_point);
+  auto byte = cp437_from_utf8(bytes.substr(0, length));
   if (!byte) return dropped(length);
   return key(std::string(1, static_cast<char>(*byte)), length);
 }

@@ -7,13 +7,16 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/screen.hpp"
 
 namespace platform {
 
+// A glyph is the UTF-8 form of one character, a view of a table that lives as long as the
+// program.
 struct TerminalCell {
-  char32_t glyph = U' ';
+  std::string_view glyph = " ";
   std::uint8_t foreground = 7;
   std::uint8_t background = 0;
   bool operator==(const TerminalCell&) const = default;
@@ -30,6 +33,6 @@ TerminalFrame compose_frame(const Screen& screen);
 
 // The braille glyph of terminal cell (row, column), counted from 1, of the surface: each
 // dot stands for a 2 x 2 block of pixels and is set when any of them is.
-char32_t braille_cell(const Screen& screen, int row, int column);
+std::string_view braille_cell(const Screen& screen, int row, int column);
 
 }  // namespace platform

@@ -15,9 +15,9 @@ TEST(TerminalFrame, TextCellsCarryGlyphAndColours) {
   screen.print("\xCD\xF8");
   screen.cursor_visible = false;
   auto frame = compose_frame(screen);
-  EXPECT_EQ(frame.cells[24][78], (platform::TerminalCell{U'\u2550', 12, 1}));
-  EXPECT_EQ(frame.cells[24][79], (platform::TerminalCell{U'\u00B0', 12, 1}));
-  EXPECT_EQ(frame.cells[0][0], (platform::TerminalCell{U' ', 7, 0}));
+  EXPECT_EQ(frame.cells[24][78], (platform::TerminalCell{"\u2550", 12, 1}));
+  EXPECT_EQ(frame.cells[24][79], (platform::TerminalCell{"\u00B0", 12, 1}));
+  EXPECT_EQ(frame.cells[0][0], (platform::TerminalCell{" ", 7, 0}));
   EXPECT_EQ(frame.cursor_row, 25);
   EXPECT_EQ(frame.cursor_column, 1);
   EXPECT_FALSE(frame.cursor_visible);
@@ -27,13 +27,13 @@ TEST(TerminalFrame, BrailleDotsAreTwoByTwoPixelBlocks) {
   struct Case {
     int x, y;
     int row, column;
-    char32_t glyph;
+    const char* glyph;
   };
   // Terminal cell (1, 1) covers x 0-3, y 0-7; (2, 3) covers x 8-11, y 8-15.
   const Case cases[] = {
-      {0, 0, 1, 1, 0x2801}, {1, 1, 1, 1, 0x2801}, {2, 0, 1, 1, 0x2808}, {0, 2, 1, 1, 0x2802},
-      {0, 4, 1, 1, 0x2804}, {0, 6, 1, 1, 0x2840}, {3, 7, 1, 1, 0x2880}, {2, 5, 1, 1, 0x2820},
-      {8, 8, 2, 3, 0x2801}, {319, 199, 25, 80, 0x2880},
+      {0, 0, 1, 1, "\u2801"}, {1, 1, 1, 1, "\u2801"}, {2, 0, 1, 1, "\u2808"}, {0, 2, 1, 1, "\u2802"},
+      {0, 4, 1, 1, "\u2804"}, {0, 6, 1, 1, "\u2840"}, {3, 7, 1, 1, "\u2880"}, {2, 5, 1, 1, "\u2820"},
+      {8, 8, 2, 3, "\u2801"}, {319, 199, 25, 80, "\u2880"},
   };
   for (const Case& c : cases) {
     Screen screen;
@@ -50,13 +50,13 @@ TEST(TerminalFrame, GraphicsTextTakesTwoColumnsOverTheDots) {
   screen.locate(1, 2);
   screen.print("Hi");
   auto frame = compose_frame(screen);
-  EXPECT_EQ(frame.cells[0][0].glyph, U'\u2809');  // braille: dots 1 and 4
-  EXPECT_EQ(frame.cells[0][2].glyph, U'H');       // text cell 2 -> terminal columns 3 and 4
-  EXPECT_EQ(frame.cells[0][3].glyph, U' ');
-  EXPECT_EQ(frame.cells[0][4].glyph, U'i');
-  EXPECT_EQ(frame.cells[0][5].glyph, U' ');
-  EXPECT_EQ(frame.cells[0][6].glyph, U'\u2809');
-  EXPECT_EQ(frame.cells[1][0].glyph, U' ');  // no dots: a plain blank
+  EXPECT_EQ(frame.cells[0][0].glyph, "\u2809");  // braille: dots 1 and 4
+  EXPECT_EQ(frame.cells[0][2].glyph, "H");       // text cell 2 -> terminal columns 3 and 4
+  EXPECT_EQ(frame.cells[0][3].glyph, " ");
+  EXPECT_EQ(frame.cells[0][4].glyph, "i");
+  EXPECT_EQ(frame.cells[0][5].glyph, " ");
+  EXPECT_EQ(frame.cells[0][6].glyph, "\u2809");
+  EXPECT_EQ(frame.cells[1][0].glyph, " ");  // no dots: a plain blank
   EXPECT_EQ(frame.cells[0][2].foreground, 7);
   EXPECT_EQ(frame.cells[0][2].background, 0);
   EXPECT_EQ(frame.cursor_column, 7);
@@ -70,7 +70,7 @@ TEST(TerminalFrame, DashedLineAtHalfResolution) {
   screen.line(0, 0, 15, 0, 0xCCCC);
   auto frame = compose_frame(screen);
   for (int column = 0; column < 4; ++column) {
-    EXPECT_EQ(frame.cells[0][column].glyph, U'\u2801') << column;
+    EXPECT_EQ(frame.cells[0][column].glyph, "\u2801") << column;
   }
 }
 

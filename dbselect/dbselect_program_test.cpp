@@ -1,0 +1,255 @@
+// The selector run from its first screen to the start of WV, with the directory's files
+// checked after each case.
+#include "dbselect/dbselect_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "common/config_record.hpp"
+#include "common/data_set.hpp"
+#include "tests/support/test_machine.hpp"
+
+namespace {
+
+using testing_support::row_colours;
+using testing_support::screen_row;
+using testing_support::TestMachine;
+using Files = std::map<std::string, std::vector<std::uint8_t>>;
+using Names = std::vector<std::string>;
+
+std::vector<std::uint8_t> bytes_of(std::string_view text) {
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+std::vector<std::uint8_t> config_bytes(std::uint8_t seed) {
+  std::vector<std::uint8_t> bytes(common::config_record_length);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
+  return bytes;
+}
+
+// A set of four files with contents that name their set; its COM file is a full record.
+void make_set(TestMachine& t, const std::string& prefix, std::uint8_t config_seed) {
+  t.write_file(prefix + "SWDB.DAT", bytes_of(prefix + " broadcasts"));
+  t.write_file(prefix + "FLAG.DAT", bytes_of(prefix + " flags"));
+  t.write_file(prefix + "INDX.DAT", bytes_of(prefix + " index"));
+  t.write_file(prefix + "COM.DAT", config_bytes(config_seed));
+}
+
+// The regular files of the directory with their contents.
+Files snapshot(const TestMachine& t) {
+  Files files;
+  for (const std::string& name : t.files()) {
+    if (std::filesystem::is_regular_file(t.directory.path() / name))
+      files[name] = t.read_file(name);
+  }
+  return files;
+}
+
+// KRV in use, WV stored.
+struct Selector {
+  explicit Selector(std::string_view keys = "") : t(keys) {
+    make_set(t, "", 1);
+    make_set(t, "WV", 2);
+    t.write_file("FILENAME.DAT", bytes_of("KRV "));
+  }
+  void keys(std::string_view script) { t.console.add_keys(platform::parse_key_script(script)); }
+  std::string run() { return t.run(dbselect::run_dbselect); }
+  std::string row(int number) const { return screen_row(t.console, number); }
+
+  TestMachine t;
+};
+
+struct SelectorTest : ::testing::Test, Selector {};
+
+TEST_F(SelectorTest, ListShowsStoredSetsButNotTheSetInUse) {
+  make_set(t, "ABC", 3);
+  Files before = snapshot(t);
+  EXPECT_EQ(run(), "out of keys");
+  EXPECT_EQ(row(13).substr(29, 16), "File in Use: KRV");
+  EXPECT_EQ(row(15).substr(0, 22), "ABC" + std::string(16, ' ') + "WV ");
+  EXPECT_EQ(row(15).find("KRV"), std::string::npos);
+  EXPECT_EQ(row(9).substr(0, 21), "Enter File Name:     ");
+  EXPECT_EQ(row_colours(t.console, 9), std::string(80, '7') + "\n" + std::string(16, '1') +
+                                           std::string(4, '0') + std::string(60, '1'));
+  EXPECT_EQ(t.console.cursor_row(), 9);
+  EXPECT_EQ(t.console.cursor_column(), 17);
+  EXPECT_TRUE(t.console.cursor_visible());
+  EXPECT_EQ(snapshot(t), before);
+}
+
+TEST_F(SelectorTest, ChoosingTheSetInUseChangesNoFile) {
+  Files before = snapshot(t);
+  keys("krv{Enter}");
+  EXPECT_EQ(run(), "started WV");
+  EXPECT_EQ(row(9).substr(0, 23), "File is already in use!");
+  EXPECT_EQ(t.console.beep_count(), 1);
+  EXPECT_EQ(t.console.clock_seconds(), 1);
+  EXPECT_EQ(snapshot(t), before);
+}
+
+TEST_F(SelectorTest, ChoosingAStoredSetSwapsAndStartsWV) {
+  keys("WV{Enter}");
+  EXPECT_EQ(run(), "started WV");
+  Files files = snapshot(t);
+  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FILENAME.DAT", "FLAG.DAT", "INDX.DAT", "KRVCOM.DAT",
+                              "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT", "SWDB.DAT"}));
+  EXPECT_EQ(files["SWDB.DAT"], bytes_of("WV broadcasts"));
+  EXPECT_EQ(files["COM.DAT"], config_bytes(2));
+  EXPECT_EQ(files["KRVSWDB.DAT"], bytes_of(" broadcasts"));
+  EXPECT_EQ(files["KRVCOM.DAT"], config_bytes(1));
+  EXPECT_EQ(files["FILENAME.DAT"], bytes_of("WV  "));
+}
+
+TEST_F(SelectorTest, FifthCharacterCannotBeTyped) {
+  Files before = snapshot(t);
+  keys("ABCDE");
+  EXPECT_EQ(run(), "out of keys");
+  // The fourth character ended the entry with the bell; the fifth answered the question.
+  EXPECT_EQ(t.console.beep_count(), 1);
+  EXPECT_EQ(t.console.events()[4], "beep");
+  EXPECT_EQ(t.console.events()[5], "key E");
+  EXPECT_EQ(snapshot(t), before);
+}
+
+TEST_F(SelectorTest, BackspaceAtTheLeftEndBeeps) {
+  keys("X{BS}{BS}W");
+  EXPECT_EQ(run(), "out of keys");
+  EXPECT_EQ(t.console.beep_count(), 1);
+  EXPECT_EQ(row(9).substr(16, 4), "W   ");
+
+  Selector typed_on("X{BS}{BS}WV{Enter}");
+  EXPECT_EQ(typed_on.run(), "started WV");
+  EXPECT_EQ(typed_on.t.read_file("FILENAME.DAT"), bytes_of("WV  "));
+  EXPECT_TRUE(typed_on.t.has_file("KRVCOM.DAT"));
+}
+
+TEST_F(SelectorTest, AnsweringNoToTheNewSetQuestionShowsTheSameScreen) {
+  Files before = snapshot(t);
+  ASSERT_EQ(run(), "out of keys");
+  std::vector<std::string> first_screen;
+  for (int r = 1; r <= 25; ++r) first_screen.push_back(row(r) + row_colours(t.console, r));
+
+  Selector asked("ABC{Enter}");
+  EXPECT_EQ(asked.run(), "out of keys");
+  EXPECT_EQ(asked.row(9).substr(0, 26), "Is ABC a new file? (Y/n): ");
+
+  Selector declined("ABC{Enter}n");
+  EXPECT_EQ(declined.run(), "out of keys");
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(declined.row(r) + row_colours(declined.t.console, r), first_screen[r - 1]) << r;
+  }
+  EXPECT_EQ(snapshot(declined.t), before);
+}
+
+TEST_F(SelectorTest, NewSetWhileKRVIsInUse) {
+  Files before = snapshot(t);
+  keys("ABC{Enter}y");
+  EXPECT_EQ(run(), "out of keys");
+  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FILENAME.DAT", "FLAG.DAT", "INDX.DAT", "KRVCOM.DAT",
+                              "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT", "SWDB.DAT", "WVCOM.DAT",
+                              "WVFLAG.DAT", "WVINDX.DAT", "WVSWDB.DAT"}));
+  Files files = snapshot(t);
+  EXPECT_EQ(files["KRVSWDB.DAT"], before["SWDB.DAT"]);
+  EXPECT_EQ(files["KRVFLAG.DAT"], before["FLAG.DAT"]);
+  EXPECT_EQ(files["KRVINDX.DAT"], before["INDX.DAT"]);
+  EXPECT_EQ(files["KRVCOM.DAT"], before["COM.DAT"]);
+  for (const char* name : {"WVSWDB.DAT", "WVFLAG.DAT", "WVINDX.DAT", "WVCOM.DAT"}) {
+    EXPECT_EQ(files[name], before[name]) << name;
+  }
+  EXPECT_TRUE(files["SWDB.DAT"].empty());
+  EXPECT_TRUE(files["FLAG.DAT"].empty());
+  EXPECT_TRUE(files["INDX.DAT"].empty());
+  std::vector<std::uint8_t> copy = config_bytes(1);
+  copy.resize(common::config_copy_length, 0);
+  EXPECT_EQ(files["COM.DAT"], copy);
+  EXPECT_EQ(files["FILENAME.DAT"], bytes_of("ABC "));
+  // The screen again, with the new set in use and KRV among the stored ones.
+  EXPECT_EQ(row(13).substr(29, 16), "File in Use: ABC");
+  EXPECT_EQ(row(15).substr(0, 21), "KRV" + std::string(16, ' ') + "WV");
+  EXPECT_EQ(row(9).substr(0, 16), "Enter File Name:");
+
+  // The next run, with ABC in use: Esc leaves every file as it is.
+  keys("{Esc}");
+  EXPECT_EQ(run(), "started WV");
+  EXPECT_EQ(snapshot(t), files);
+}
+
+TEST_F(SelectorTest, NewSetThenBackToKRV) {
+  keys("ABC{Enter}yKRV{Enter}");
+  EXPECT_EQ(run(), "started WV");
+  Files files = snapshot(t);
+  EXPECT_EQ(files["SWDB.DAT"], bytes_of(" broadcasts"));
+  EXPECT_EQ(files["COM.DAT"], config_bytes(1));
+  EXPECT_EQ(files["FILENAME.DAT"], bytes_of("KRV "));
+  EXPECT_TRUE(files["ABCSWDB.DAT"].empty());
+  EXPECT_EQ(files["ABCCOM.DAT"].size(), 181u);
+  EXPECT_FALSE(t.has_file("KRVCOM.DAT"));
+}
+
+TEST_F(SelectorTest, EscapeOrEnterWithTheSetInUseNamedChangesNoFile) {
+  for (const char* key : {"{Esc}", "{Enter}"}) {
+    Selector other(key);
+    Files before = snapshot(other.t);
+    EXPECT_EQ(other.run(), "started WV") << key;
+    EXPECT_EQ(snapshot(other.t), before) << key;
+  }
+}
+
+TEST_F(SelectorTest, BlankNameFileStoresTheSetInUseUnderTemp) {
+  t.write_file("FILENAME.DAT", {});
+  keys("WV{Enter}");
+  EXPECT_EQ(run(), "started WV");
+  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FILENAME.DAT", "FLAG.DAT", "INDX.DAT", "SWDB.DAT",
+                              "TEMPCOM.DAT", "TEMPFLAG.DAT", "TEMPINDX.DAT", "TEMPSWDB.DAT"}));
+  EXPECT_EQ(t.read_file("TEMPCOM.DAT"), config_bytes(1));
+  EXPECT_EQ(t.read_file("COM.DAT"), config_bytes(2));
+  EXPECT_EQ(t.read_file("FILENAME.DAT"), bytes_of("WV  "));
+}
+
+// A blank current name with Esc or Enter, and a name of blanks only, change nothing: the
+// set in use is not stored away leaving no set in use.
+TEST_F(SelectorTest, EmptyChosenNameChangesNoFile) {
+  struct Case {
+    std::vector<std::uint8_t> name_record;
+    const char* keys;
+  };
+  for (const Case& c :
+       {Case{{}, "{Esc}"}, Case{bytes_of("    "), "{Enter}"}, Case{bytes_of("KRV "), " {Enter}"},
+        Case{bytes_of("KRV "), "  {BS}{Enter}"}}) {
+    Selector other(c.keys);
+    other.t.write_file("FILENAME.DAT", c.name_record);
+    Files before = snapshot(other.t);
+    EXPECT_EQ(other.run(), "started WV") << c.keys;
+    EXPECT_EQ(snapshot(other.t), before) << c.keys;
+  }
+}
+
+// Typed names that are no DOS names: the question is asked, Y makes nothing, and the
+// screen comes back with every file as it was.
+TEST_F(SelectorTest, TypedNameThatIsNoSetNameTouchesNoFile) {
+  for (const char* typed :
+       {"A.B{Enter}", "SUB/", "../{Enter}", "K{Esc}{Enter}", "A B{Enter}", "{Up}{Enter}"}) {
+    Selector other(typed);
+    std::filesystem::create_directory(other.t.directory.path() / "SUB");
+    Files before = snapshot(other.t);
+    other.keys("y");
+    EXPECT_EQ(other.run(), "out of keys") << typed;
+    EXPECT_EQ(snapshot(other.t), before) << typed;
+    EXPECT_TRUE(std::filesystem::is_empty(other.t.directory.path() / "SUB")) << typed;
+    EXPECT_EQ(other.row(9).substr(0, 16), "Enter File Name:") << typed;
+  }
+}
+
+TEST_F(SelectorTest, NameFileThatHoldsNoSetNameCountsAsBlank) {
+  std::filesystem::create_directory(t.directory.path() / "SUB");
+  t.write_file("FILENAME.DAT", bytes_of("SUB/"));
+  keys("WV{Enter}");
+  EXPECT_EQ(run(), "started WV");
+  EXPECT_EQ(row(13).substr(29, 14), "File in Use:  ");
+  EXPECT_TRUE(std::filesystem::is_empty(t.directory.path() / "SUB"));
+  EXPECT_EQ(t.read_file("TEMPSWDB.DAT"), bytes_of(" broadcasts"));
+  EXPECT_EQ(t.read_file("SWDB.DAT"), bytes_of("WV broadcasts"));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "dbselect/set_swap.hpp"
+
+#include "common/data_set.hpp"
+
+namespace dbselect {
+
+std::string read_current_name(platform::Disk& disk) {
+  std::string name = platform::upper_case(common::read_set_name(disk));
+  return common::is_set_name(name) ? name : "";
+}
+
+bool is_choosable(const std::string& chosen_name) {
+  return !chosen_name.empty() && common::is_set_name(chosen_name);
+}
+
+void swap_data_sets(platform::Disk& disk, std::string current_name,
+                    const std::string& chosen_name) {
+  if (!is_choosable(chosen_name)) return;
+  if (current_name.empty()) current_name = unnamed_set;
+  if (current_name != chosen_name) common::store_data_set(disk, current_name);
+  common::write_set_name(disk, chosen_name);
+  common::bring_data_set_into_use(disk, chosen_name);
+}
+
+}  // namespace dbselect

@@ -1,0 +1,79 @@
+#include "linkmode/config_files.hpp"
+
+#include <vector>
+
+#include "common/data_set.hpp"
+
+namespace linkmode {
+
+std::optional<std::int16_t> kind_of_set(std::string_view name) {
+  std::string upper = platform::upper_case(name);
+  if (upper.starts_with("KRV")) return 1;
+  if (upper.starts_with("WV")) return 2;
+  return std::nullopt;
+}
+
+std::string disk_failure(std::string_view action, std::string_view file) {
+  return "cannot " + std::string(action) + " " + std::string(file) + " (" +
+         platform::last_disk_error() + ")";
+}
+
+bool read_config(const platform::RecordFile& file, std::string_view name,
+                 common::ConfigRecord& record, std::string& failure) {
+  std::vector<std::uint8_t> bytes;
+  if (!file.read(1, bytes)) {
+    failure = disk_failure("read", name);
+    return false;
+  }
+  record = common::decode_config(bytes);
+  return true;
+}
+
+bool write_config(platform::RecordFile& file, std::string_view name,
+                  const common::ConfigRecord& record, std::string& failure) {
+  if (!file.write(1, common::encode_config(record))) {
+    failure = disk_failure("write", name);
+    return false;
+  }
+  return true;
+}
+
+bool take_kind_of_set_in_use(platform::Disk& disk, common::ConfigRecord& record,
+                             std::string& failure) {
+  std::string set_name;
+  if (!common::read_set_name_record(disk, set_name)) {
+    failure = disk_failure("read", common::set_name_file);
+    return false;
+  }
+  record.set_kind = kind_of_set(set_name).value_or(record.set_kind);
+  return true;
+}
+
+namespace {
+
+bool update_stored_config(platform::Disk& disk, const std::string& name,
+                          const common::ConfigRecord& in_use, std::string& failure) {
+  platform::RecordFile file = disk.open_record(name, common::config_record_length);
+  if (!file.is_open()) {
+    failure = disk_failure("open", name);
+    return false;
+  }
+  common::ConfigRecord stored;
+  if (!read_config(file, name, stored, failure)) return false;
+  common::copy_shared_fields(in_use, stored);
+  stored.set_kind = kind_of_set(name).value_or(0);
+  return write_config(file, name, stored, failure);
+}
+
+}  // namespace
+
+bool copy_to_stored_sets(platform::Disk& disk, const common::ConfigRecord& in_use,
+                         std::string& failure) {
+  for (const std::string& name : disk.list_dat()) {
+    if (name == config_in_use_file || name.find(config_in_use_file) == std::string::npos) continue;
+    if (!update_stored_config(disk, name, in_use, failure)) return false;
+  }
+  return true;
+}
+
+}  // namespace linkmode

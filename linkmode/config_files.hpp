@@ -1,0 +1,39 @@
+#pragma once
+// linkmode's file work: the configuration record in use, the kind of the set in use, and
+// the copy of the shared fields into the configuration file of every stored set. linkmode
+// skips no failed step: each operation returns false with a message for the user.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/config_record.hpp"
+#include "platform/disk.hpp"
+
+namespace linkmode {
+
+constexpr std::string_view config_in_use_file = "COM.DAT";
+
+// 1 for a set name that begins with "KRV", 2 for one that begins with "WV" (in any case),
+// none for every other name.
+std::optional<std::int16_t> kind_of_set(std::string_view name);
+
+// "cannot ACTION FILE (the platform's reason)".
+std::string disk_failure(std::string_view action, std::string_view file);
+
+bool read_config(const platform::RecordFile& file, std::string_view name,
+                 common::ConfigRecord& record, std::string& failure);
+bool write_config(platform::RecordFile& file, std::string_view name,
+                  const common::ConfigRecord& record, std::string& failure);
+
+// Sets `set_kind` from the name in FILENAME.DAT; a name of another kind keeps the value.
+bool take_kind_of_set_in_use(platform::Disk& disk, common::ConfigRecord& record,
+                             std::string& failure);
+
+// Every *.DAT name other than COM.DAT that contains "COM.DAT" gets the shared fields of
+// `in_use` and the set_kind of its own name (0 for a name of no kind).
+bool copy_to_stored_sets(platform::Disk& disk, const common::ConfigRecord& in_use,
+                         std::string& failure);
+
+}  // namespace linkmode

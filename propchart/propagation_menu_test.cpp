@@ -1,0 +1,166 @@
+// The propagation menu: its screen, the highlight, the long-path mark and the end.
+#include "propchart/propagation_menu.hpp"
+
+#include <gtest/gtest.h>
+
+#include "common/config_record.hpp"
+#include "common/receiver_state_record.hpp"
+#include "tests/support/test_machine.hpp"
+
+namespace {
+
+using testing_support::row_colours;
+using testing_support::screen_row;
+using testing_support::TestMachine;
+
+std::vector<std::uint8_t> as_vector(std::span<const std::uint8_t> bytes) {
+  return {bytes.begin(), bytes.end()};
+}
+
+// A receiving station in Kansas listening to London.
+void write_station_files(TestMachine& test) {
+  common::ConfigRecord config;
+  config.receiver_latitude = " 39\xF8 06' N";
+  config.receiver_longitude = " 94\xF8 38' W";
+  test.write_file("COM.DAT", as_vector(common::encode_config(config)));
+  common::ReceiverStateRecord state;
+  state.sunspot_number = 104.96f;
+  state.solar_flux_text = "150";
+  state.station_name = "BBC WORLD SERVICE";
+  state.transmitter_latitude = " 51\xF8 30' N";
+  state.transmitter_longitude = " 00\xF8 07' W";
+  test.write_file("TEMP.DAT", as_vector(common::encode_receiver_state(state)));
+}
+
+std::string run_menu(TestMachine& test) {
+  write_station_files(test);
+  return test.run(propchart::run_propchart);
+}
+
+// The list position whose entry is drawn in the highlight colours (7 on 4), 0 if none.
+int highlighted_position(const platform::VirtualConsole& console) {
+  int found = 0;
+  for (int position = 1; position <= 16; ++position) {
+    int row = 15 + (position - 1) % 8 + 1;
+    int column = position <= 8 ? 1 : 41;
+    const platform::Cell& cell = console.cell(row, column);
+    if (cell.foreground == 7 && cell.background == 4) {
+      EXPECT_EQ(found, 0) << "two entries highlighted";
+      found = position;
+    } else {
+      EXPECT_EQ(cell.foreground, 0);
+      EXPECT_EQ(cell.background, 11);
+    }
+  }
+  return found;
+}
+
+TEST(PropagationMenu, DrawsTheMenuBelowTheStatusScreen) {
+  TestMachine test;
+  EXPECT_EQ(run_menu(test), "out of keys");
+  const auto& console = test.console;
+  EXPECT_EQ(screen_row(console, 9), "Enter Command:" + std::string(66, ' '));
+  EXPECT_EQ(screen_row(console, 13),
+            "                                 PROPAGATION MENU" + std::string(31, ' '));
+  EXPECT_EQ(console.row_text(14), std::string(39, '\xCD') + "\xCB" + std::string(40, '\xCD'));
+  EXPECT_EQ(console.row_text(15),
+            "       REGION           LONG      LAT  \xBA"
+            "       REGION            LONG      LAT  ");
+  EXPECT_EQ(row_colours(console, 15), std::string(39, '0') + "7" + std::string(40, '0') + "\n" +
+                                          std::string(39, '6') + "1" + std::string(40, '6'));
+  EXPECT_EQ(console.row_text(16),
+            "N. AMERICA (Kansas)    94\xF8"
+            "38'W  39\xF8"
+            "06'N\xBA"
+            "N.AF. (Tunis)           10\xF8"
+            "10'E  36\xF8"
+            "48'N");
+  EXPECT_EQ(row_colours(console, 16), std::string(39, '7') + "7" + std::string(40, '0') + "\n" +
+                                          std::string(39, '4') + "1" + std::string(40, 'B'));
+  EXPECT_EQ(console.row_text(23),
+            "E. EUROPE (Moscow)     37\xF8"
+            "35'E  55\xF8"
+            "45'N\xBA"
+            "AUSTRALIA (Melbourne)  145\xF8"
+            "00'E  37\xF8"
+            "50'S");
+  EXPECT_EQ(screen_row(console, 24),
+            "<ENTER>          ]/[ = Dwn/Up          (S)tation           (D)ate       (F)lux# ");
+  EXPECT_EQ(screen_row(console, 25),
+            "(P)lot           (T)ransmitter         (R)eceiver          (L)ong       (Q)uit  ");
+  EXPECT_EQ(row_colours(console, 25),
+            "CCCCCC77777777777CCCCCCCCCCCCC777777777CCCCCCCCCC7777777777CCCCCC7777777CCCCCC77\n" +
+                std::string(80, '1'));
+  EXPECT_EQ(console.cursor_row(), 9);
+  EXPECT_EQ(console.cursor_column(), 15);
+  EXPECT_TRUE(console.cursor_visible());
+}
+
+struct HighlightCase {
+  const char* keys;
+  int position;
+};
+
+class MenuHighlight : public ::testing::TestWithParam<HighlightCase> {};
+
+TEST_P(MenuHighlight, MovesAndWraps) {
+  TestMachine test(GetParam().keys);
+  EXPECT_EQ(run_menu(test), "out of keys");
+  EXPECT_EQ(highlighted_position(test.console), GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuHighlight,
+                         ::testing::Values(HighlightCase{"", 1}, HighlightCase{"]", 2},
+                                           HighlightCase{"]]]]]]]]", 9}, HighlightCase{"[", 16},
+                                           HighlightCase{"[]", 1},
+                                           HighlightCase{"]]]]]]]]]]]]]]]]", 1},
+                                           HighlightCase{"[[", 15},
+                                           HighlightCase{"}{{{{Up}{Down}{F1}{PgDn}", 1}));
+
+TEST(PropagationMenu, LongPathMarkShowsTheChoice) {
+  struct Case {
+    const char* keys;
+    int foreground, background;
+  };
+  for (const Case& c : {Case{"", 12, 1}, Case{"L", 0, 7}, Case{"l", 0, 7}, Case{"LL", 12, 1}}) {
+    TestMachine test(c.keys);
+    EXPECT_EQ(run_menu(test), "out of keys");
+    const platform::Cell& mark = test.console.cell(25, 61);
+    EXPECT_EQ(mark.character, 'L') << c.keys;
+    EXPECT_EQ(mark.foreground, c.foreground) << c.keys;
+    EXPECT_EQ(mark.background, c.background) << c.keys;
+    EXPECT_EQ(test.console.cell(25, 60).background, 1) << c.keys;
+    EXPECT_EQ(test.console.cursor_row(), 9);
+    EXPECT_EQ(test.console.cursor_column(), 15);
+  }
+}
+
+TEST(PropagationMenu, QuitInEitherCaseStartsWvAndKeepsTheScreen) {
+  for (const char* keys : {"Q", "q", "]]{Up}L[q"}) {
+    TestMachine test(keys);
+    write_station_files(test);
+    auto config_before = test.read_file("COM.DAT");
+    auto state_before = test.read_file("TEMP.DAT");
+    EXPECT_EQ(test.run(propchart::run_propchart), "started WV") << keys;
+    EXPECT_EQ(test.console.row_text(14), std::string(80, '\xCD')) << keys;
+    EXPECT_EQ(test.console.cell(14, 40).background, 1);
+    EXPECT_EQ(screen_row(test.console, 13).substr(33, 16), "PROPAGATION MENU");
+    EXPECT_EQ(test.console.cursor_row(), 9);
+    EXPECT_EQ(test.console.cursor_column(), 1);
+    EXPECT_EQ(test.console.beep_count(), 0);
+    EXPECT_EQ(test.read_file("COM.DAT"), config_before);
+    EXPECT_EQ(test.read_file("TEMP.DAT"), state_before);
+    EXPECT_EQ(test.files(), (std::vector<std::string>{"COM.DAT", "TEMP.DAT"}));
+  }
+}
+
+TEST(PropagationMenu, MissingFilesAreCreatedEmptyAndTheMenuStillRuns) {
+  TestMachine test("q");
+  EXPECT_EQ(test.run(propchart::run_propchart), "started WV");
+  EXPECT_EQ(test.files(), (std::vector<std::string>{"COM.DAT", "TEMP.DAT"}));
+  EXPECT_TRUE(test.read_file("COM.DAT").empty());
+  EXPECT_TRUE(test.read_file("TEMP.DAT").empty());
+  EXPECT_EQ(highlighted_position(test.console), 1);
+}
+
+}  // namespace
