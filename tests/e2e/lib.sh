@@ -36,6 +36,9 @@ e2e_init() {
 
 tmux_() { tmux -L "$E2E_SERVER" "$@"; }
 
+# The sample COM.DAT and TEMP.DAT of the demo in the scratch directory.
+e2e_sample_data() { "$E2E_BIN/make_sample_data" "$E2E_DIR" >/dev/null || e2e_fail "no sample data"; }
+
 # e2e_start COMMAND [COLUMNS ROWS]: runs COMMAND (a shell command line) in the scratch
 # directory with the suite's binaries first on PATH. When it ends, its exit status goes to
 # $E2E_DIR/status and the terminal's settings to $E2E_DIR/stty; the pane then stays open
