@@ -10,7 +10,8 @@ int Screen::columns() const {
 }
 
 const Cell& Screen::cell(int cell_row, int cell_column) const {
-  return cells.at(static_cast<std::size_t>(cell_row - 1)).at(static_cast<std::size_t>(cell_column - 1));
+  return cells.at(static_cast<std::size_t>(cell_row - 1))
+      .at(static_cast<std::size_t>(cell_column - 1));
 }
 
 bool Screen::pixel(int x, int y) const {

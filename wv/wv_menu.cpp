@@ -27,7 +27,8 @@ constexpr MenuEntry entries[] = {
 constexpr int first_entry_row = 8;
 constexpr int note_row = 20;
 
-void write_at(platform::Console& console, int row, int column, int foreground, const std::string& text) {
+void write_at(platform::Console& console, int row, int column, int foreground,
+              const std::string& text) {
   console.color(foreground, menu_background);
   console.locate(row, column);
   console.print(text);

@@ -21,10 +21,10 @@ TEST(AnsiColours, BothColoursInEverySgr) {
     const char* sgr;
   };
   const Case cases[] = {
-      {7, 1, false, "\x1B[37;44m"},     {12, 1, false, "\x1B[91;44m"},
-      {0, 11, false, "\x1B[30;106m"},   {15, 8, false, "\x1B[97;100m"},
-      {4, 6, false, "\x1B[31;43m"},     {7, 1, true, "\x1B[0;37;44m"},
-      {12, 1, true, "\x1B[0;1;31;44m"}, {0, 11, true, "\x1B[0;5;30;46m"},
+      {7, 1, false, "\x1B[37;44m"},       {12, 1, false, "\x1B[91;44m"},
+      {0, 11, false, "\x1B[30;106m"},     {15, 8, false, "\x1B[97;100m"},
+      {4, 6, false, "\x1B[31;43m"},       {7, 1, true, "\x1B[0;37;44m"},
+      {12, 1, true, "\x1B[0;1;31;44m"},   {0, 11, true, "\x1B[0;5;30;46m"},
       {14, 9, true, "\x1B[0;1;5;33;44m"},
   };
   for (const Case& c : cases) {

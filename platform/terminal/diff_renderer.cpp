@@ -55,7 +55,8 @@ void put_cursor(std::string& out, TerminalState& state, const TerminalFrame* sho
 
 }  // namespace
 
-std::string render_frame(const TerminalFrame* shown, const TerminalFrame& next, bool linux_console) {
+std::string render_frame(const TerminalFrame* shown, const TerminalFrame& next,
+                         bool linux_console) {
   std::string out;
   TerminalState state;
   if (shown == nullptr) {

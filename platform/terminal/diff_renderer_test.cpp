@@ -22,10 +22,15 @@ TEST(DiffRenderer, SendsOnlyWhatChanged) {
   };
   const Case cases[] = {
       {"nothing", [](TerminalFrame&) {}, ""},
-      {"one cell", [](TerminalFrame& f) { f.cells[4][9] = TerminalCell{"A", 7, 1}; },
+      {"one cell",
+       [](TerminalFrame& f) {
+         f.cells[4][9] = TerminalCell{"A", 7, 1};
+       },
        "\x1B[5;10H\x1B[37;44mA\x1B[1;1H"},
       {"one cell in new colours",
-       [](TerminalFrame& f) { f.cells[4][9] = TerminalCell{"A", 12, 1}; },
+       [](TerminalFrame& f) {
+         f.cells[4][9] = TerminalCell{"A", 12, 1};
+       },
        "\x1B[5;10H\x1B[91;44mA\x1B[1;1H"},
       {"a run needs one move and one SGR",
        [](TerminalFrame& f) {
@@ -41,7 +46,9 @@ TEST(DiffRenderer, SendsOnlyWhatChanged) {
        },
        "\x1B[37;44ma\x1B[30;106mb\x1B[1;1H"},
       {"a glyph of code page 437 goes out as UTF-8",
-       [](TerminalFrame& f) { f.cells[13][0] = TerminalCell{"\u2550", 7, 1}; },
+       [](TerminalFrame& f) {
+         f.cells[13][0] = TerminalCell{"\u2550", 7, 1};
+       },
        "\x1B[14;1H\x1B[37;44m\xE2\x95\x90\x1B[1;1H"},
       {"cursor moved", [](TerminalFrame& f) { f.cursor_row = 9, f.cursor_column = 15; },
        "\x1B[9;15H"},

@@ -15,8 +15,12 @@ constexpr std::size_t longest_sequence = 16;
 DecodedInput key(std::string text, std::size_t consumed) {
   return DecodedInput{DecodedInput::Kind::key, std::move(text), consumed};
 }
-DecodedInput scan(char code, std::size_t consumed) { return key(std::string{'\0', code}, consumed); }
-DecodedInput dropped(std::size_t consumed) { return DecodedInput{DecodedInput::Kind::dropped, {}, consumed}; }
+DecodedInput scan(char code, std::size_t consumed) {
+  return key(std::string{'\0', code}, consumed);
+}
+DecodedInput dropped(std::size_t consumed) {
+  return DecodedInput{DecodedInput::Kind::dropped, {}, consumed};
+}
 DecodedInput incomplete(std::string_view bytes, bool input_paused) {
   if (input_paused) return dropped(bytes.size());
   return DecodedInput{DecodedInput::Kind::need_more, {}, 0};
@@ -24,17 +28,18 @@ DecodedInput incomplete(std::string_view bytes, bool input_paused) {
 
 // The final letter of ESC [ X, ESC O X (and ESC [ 1 X).
 DecodedInput letter_key(char letter, std::size_t consumed) {
-  switch (letter) {
-    case 'A': return scan(scan_up, consumed);
-    case 'B': return scan(scan_down, consumed);
-    case 'C': return scan(scan_right, consumed);
-    case 'D': return scan(scan_left, consumed);
-    case 'H': return scan(scan_home, consumed);
-    case 'F': return scan(scan_end, consumed);
-    case 'P': case 'Q': case 'R': case 'S':
-      return scan(static_cast<char>(scan_f1 + (letter - 'P')), consumed);
-    default: return dropped(consumed);
+  struct Entry {
+    char letter;
+    char scan_code;
+  };
+  static constexpr Entry table[] = {
+      {'A', scan_up},  {'B', scan_down}, {'C', scan_right},  {'D', scan_left},   {'H', scan_home},
+      {'F', scan_end}, {'P', scan_f1},   {'Q', scan_f1 + 1}, {'R', scan_f1 + 2}, {'S', scan_f1 + 3},
+  };
+  for (const Entry& entry : table) {
+    if (entry.letter == letter) return scan(entry.scan_code, consumed);
   }
+  return dropped(consumed);
 }
 
 // ESC [ n ~ as xterm, the Linux console and rxvt send it.
@@ -44,11 +49,11 @@ DecodedInput tilde_key(std::string_view number, std::size_t consumed) {
     char scan_code;
   };
   static constexpr Entry table[] = {
-      {"1", scan_home},       {"7", scan_home},        {"4", scan_end},   {"8", scan_end},
-      {"2", scan_insert},     {"3", scan_delete},      {"5", scan_page_up}, {"6", scan_page_down},
-      {"11", scan_f1},        {"12", scan_f1 + 1},     {"13", scan_f1 + 2}, {"14", scan_f1 + 3},
-      {"15", scan_f1 + 4},    {"17", scan_f1 + 5},     {"18", scan_f1 + 6}, {"19", scan_f1 + 7},
-      {"20", scan_f1 + 8},    {"21", scan_f1 + 9},
+      {"1", scan_home},    {"7", scan_home},    {"4", scan_end},     {"8", scan_end},
+      {"2", scan_insert},  {"3", scan_delete},  {"5", scan_page_up}, {"6", scan_page_down},
+      {"11", scan_f1},     {"12", scan_f1 + 1}, {"13", scan_f1 + 2}, {"14", scan_f1 + 3},
+      {"15", scan_f1 + 4}, {"17", scan_f1 + 5}, {"18", scan_f1 + 6}, {"19", scan_f1 + 7},
+      {"20", scan_f1 + 8}, {"21", scan_f1 + 9},
   };
   for (const Entry& entry : table) {
     if (entry.number == number) return scan(entry.scan_code, consumed);
@@ -61,7 +66,8 @@ DecodedInput control_sequence(std::string_view bytes, bool input_paused) {
   if (bytes[2] == '[') {
     // The Linux console's function keys: ESC [ [ A to ESC [ [ E are F1 to F5.
     if (bytes.size() < 4) return incomplete(bytes, input_paused);
-    if (bytes[3] >= 'A' && bytes[3] <= 'E') return scan(static_cast<char>(scan_f1 + (bytes[3] - 'A')), 4);
+    if (bytes[3] >= 'A' && bytes[3] <= 'E')
+      return scan(static_cast<char>(scan_f1 + (bytes[3] - 'A')), 4);
     return dropped(4);
   }
   std::size_t end = 2;

@@ -74,16 +74,13 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
     std::size_t consumed;
   };
   const Case cases[] = {
-      {"\x1B[1;5A", 6},         // Ctrl+Up
-      {"\x1B[Z", 3},            // Shift+Tab
-      {"\x1B[23~x", 5},         // F11
-      {"\x1B[99~", 5},
-      {"\x1BOx", 3},
-      {"\x1B[[Z", 4},
-      {"\x1B[12\x1B[A", 4},     // broken off by the next sequence
-      {"\xE2\x82\xAC", 3},      // the euro sign has no code page 437 byte
-      {"\x80", 1},
-      {std::string("\x1B[") + std::string(20, '1'), 22},
+      {"\x1B[1;5A", 6},  // Ctrl+Up
+      {"\x1B[Z", 3},     // Shift+Tab
+      {"\x1B[23~x", 5},  // F11
+      {"\x1B[99~", 5},     {"\x1BOx", 3},
+      {"\x1B[[Z", 4},      {"\x1B[12\x1B[A", 4},  // broken off by the next sequence
+      {"\xE2\x82\xAC", 3},                        // the euro sign has no code page 437 byte
+      {"\x80", 1},         {std::string("\x1B[") + std::string(20, '1'), 22},
   };
   for (const Case& c : cases) {
     auto decoded = decode_input(c.bytes, false);

@@ -35,7 +35,8 @@ std::vector<std::uint8_t> encode_screen(const Screen& screen) {
   }
   bytes.push_back(screen.cursor_visible ? 1 : 0);
   for (const auto& row : screen.cells) {
-    for (const Cell& cell : row) bytes.insert(bytes.end(), {cell.character, cell.foreground, cell.background});
+    for (const Cell& cell : row)
+      bytes.insert(bytes.end(), {cell.character, cell.foreground, cell.background});
   }
   if (graphics) {
     std::vector<std::uint8_t> surface(surface_size, 0);
@@ -48,11 +49,13 @@ std::vector<std::uint8_t> encode_screen(const Screen& screen) {
 }
 
 std::optional<Screen> decode_screen(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < text_size || !std::equal(magic.begin(), magic.end(), bytes.begin())) return std::nullopt;
+  if (bytes.size() < text_size || !std::equal(magic.begin(), magic.end(), bytes.begin()))
+    return std::nullopt;
   auto fields = bytes.subspan(magic.size());
   Screen screen;
   bool graphics = fields[mode_at] == 1;
-  if (fields[mode_at] > 1 || bytes.size() != text_size + (graphics ? surface_size : 0)) return std::nullopt;
+  if (fields[mode_at] > 1 || bytes.size() != text_size + (graphics ? surface_size : 0))
+    return std::nullopt;
   screen.mode = graphics ? ScreenMode::graphics : ScreenMode::text;
   screen.row = fields[row_at];
   screen.column = fields[column_at];
@@ -86,7 +89,8 @@ bool hand_over_screen(const Screen& screen) {
   int descriptor = ::mkstemp(name.data());
   if (descriptor < 0) return false;
   auto bytes = encode_screen(screen);
-  bool written = write_all(descriptor, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  bool written = write_all(
+      descriptor, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   bool closed = ::close(descriptor) == 0;
   if (!written || !closed || ::setenv(handover_variable, name.c_str(), 1) != 0) {
     ::unlink(name.c_str());
@@ -110,7 +114,8 @@ std::optional<Screen> take_handed_over_screen() {
     std::vector<std::uint8_t> bytes(text_size + surface_size + 1);
     std::size_t total = 0;
     ssize_t got = 0;
-    while (total < bytes.size() && (got = read_some(descriptor, bytes.data() + total, bytes.size() - total)) > 0) {
+    while (total < bytes.size() &&
+           (got = read_some(descriptor, bytes.data() + total, bytes.size() - total)) > 0) {
       total += static_cast<std::size_t>(got);
     }
     ::close(descriptor);

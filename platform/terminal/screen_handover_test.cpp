@@ -56,8 +56,8 @@ TEST(ScreenHandover, RejectsWhatIsNoScreen) {
     std::size_t at;
     std::uint8_t value;
   };
-  const Case cases[] = {{"magic", 0, 'X'}, {"mode", 12, 2}, {"row", 13, 26}, {"row 0", 13, 0},
-                        {"column", 14, 81}, {"colour", 15, 16}};
+  const Case cases[] = {{"magic", 0, 'X'}, {"mode", 12, 2},    {"row", 13, 26},
+                        {"row 0", 13, 0},  {"column", 14, 81}, {"colour", 15, 16}};
   for (const Case& c : cases) {
     auto broken = bytes;
     broken[c.at] = c.value;

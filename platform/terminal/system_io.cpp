@@ -18,7 +18,9 @@ bool write_all(int descriptor, std::string_view bytes, WriteCall write_call) {
   return true;
 }
 
-bool write_all(int descriptor, std::string_view bytes) { return write_all(descriptor, bytes, ::write); }
+bool write_all(int descriptor, std::string_view bytes) {
+  return write_all(descriptor, bytes, ::write);
+}
 
 ssize_t read_some(int descriptor, void* bytes, size_t count) {
   while (true) {

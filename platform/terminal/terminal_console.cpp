@@ -26,7 +26,9 @@ namespace {
 // uses no measurable CPU; a key that arrives ends the wait at once.
 constexpr int idle_poll_milliseconds = 20;
 
-bool large_enough(WindowSize size) { return size.rows >= text_rows && size.columns >= text_columns; }
+bool large_enough(WindowSize size) {
+  return size.rows >= text_rows && size.columns >= text_columns;
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ void TerminalConsole::cls() {
   changed();
 }
 
-void TerminalConsole::color(int foreground, int background) { screen_.color(foreground, background); }
+void TerminalConsole::color(int foreground, int background) {
+  screen_.color(foreground, background);
+}
 
 void TerminalConsole::locate(int row, int column) {
   screen_.locate(row, column);
@@ -149,7 +153,8 @@ void TerminalConsole::wait_for_input(int milliseconds) {
 
 std::string TerminalConsole::next_key() {
   while (!input_.empty()) {
-    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - last_input_);
+    auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - last_input_);
     bool paused = elapsed.count() >= escape_wait_milliseconds;
     DecodedInput decoded = decode_input(input_, paused);
     if (decoded.kind == DecodedInput::Kind::need_more) {

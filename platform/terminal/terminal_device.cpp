@@ -150,7 +150,8 @@ void ignore_interrupts(bool ignore) {
 
 std::string size_message(WindowSize size) {
   return "Terminal is " + std::to_string(size.columns) + "x" + std::to_string(size.rows) +
-         "; this program needs " + std::to_string(text_columns) + "x" + std::to_string(text_rows) + ".";
+         "; this program needs " + std::to_string(text_columns) + "x" + std::to_string(text_rows) +
+         ".";
 }
 
 }  // namespace platform

@@ -55,10 +55,9 @@ int run_with_terminal(const TerminalOptions& options, Run run) {
 }  // namespace
 
 int run_on_terminal(MainProcedure main_procedure) {
-  return run_with_terminal(terminal_options_from_environment(),
-                           [main_procedure](Machine& machine, TerminalConsole&) {
-                             return main_procedure(machine);
-                           });
+  return run_with_terminal(
+      terminal_options_from_environment(),
+      [main_procedure](Machine& machine, TerminalConsole&) { return main_procedure(machine); });
 }
 
 int run_on_terminal(LauncherProcedure main_procedure) {

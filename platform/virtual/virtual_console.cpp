@@ -10,13 +10,20 @@ namespace {
 const std::map<std::string, std::string, std::less<>>& named_keys() {
   static const std::map<std::string, std::string, std::less<>> keys = [] {
     std::map<std::string, std::string, std::less<>> table = {
-        {"Enter", std::string(1, key_enter)},   {"Esc", std::string(1, key_escape)},
-        {"BS", std::string(1, key_backspace)},  {"Tab", std::string(1, key_tab)},
-        {"Up", std::string{'\0', scan_up}},     {"Down", std::string{'\0', scan_down}},
-        {"Left", std::string{'\0', scan_left}}, {"Right", std::string{'\0', scan_right}},
-        {"Home", std::string{'\0', scan_home}}, {"End", std::string{'\0', scan_end}},
-        {"PgUp", std::string{'\0', scan_page_up}}, {"PgDn", std::string{'\0', scan_page_down}},
-        {"Ins", std::string{'\0', scan_insert}}, {"Del", std::string{'\0', scan_delete}},
+        {"Enter", std::string(1, key_enter)},
+        {"Esc", std::string(1, key_escape)},
+        {"BS", std::string(1, key_backspace)},
+        {"Tab", std::string(1, key_tab)},
+        {"Up", std::string{'\0', scan_up}},
+        {"Down", std::string{'\0', scan_down}},
+        {"Left", std::string{'\0', scan_left}},
+        {"Right", std::string{'\0', scan_right}},
+        {"Home", std::string{'\0', scan_home}},
+        {"End", std::string{'\0', scan_end}},
+        {"PgUp", std::string{'\0', scan_page_up}},
+        {"PgDn", std::string{'\0', scan_page_down}},
+        {"Ins", std::string{'\0', scan_insert}},
+        {"Del", std::string{'\0', scan_delete}},
         {"idle", std::string()},
     };
     for (int f = 1; f <= 10; ++f) {
@@ -75,7 +82,9 @@ VirtualConsole::VirtualConsole(std::vector<std::string> keys, std::string date)
 
 void VirtualConsole::cls() { screen_.cls(); }
 
-void VirtualConsole::color(int foreground, int background) { screen_.color(foreground, background); }
+void VirtualConsole::color(int foreground, int background) {
+  screen_.color(foreground, background);
+}
 
 void VirtualConsole::locate(int row, int column) { screen_.locate(row, column); }
 

@@ -48,7 +48,8 @@ std::string read_until(const Child& child, const std::string& mark) {
   return output;
 }
 
-Child start_propchart(const std::filesystem::path& program, const std::filesystem::path& directory) {
+Child start_propchart(const std::filesystem::path& program,
+                      const std::filesystem::path& directory) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
