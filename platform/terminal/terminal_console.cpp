@@ -128,13 +128,13 @@ void TerminalConsole::flush() {
   dirty_ = false;
 }
 
-void TerminalConsole::read_waiting_input() {
+bool TerminalConsole::read_waiting_input() {
   char bytes[256];
   ssize_t got = read_some(STDIN_FILENO, bytes, sizeof bytes);
-  if (got > 0) {
-    input_.append(bytes, static_cast<std::size_t>(got));
-    last_input_ = Clock::now();
-  }
+  if (got <= 0) return false;
+  input_.append(bytes, static_cast<std::size_t>(got));
+  last_input_ = Clock::now();
+  return true;
 }
 
 void TerminalConsole::wait_for_input(int milliseconds) {
@@ -142,13 +142,11 @@ void TerminalConsole::wait_for_input(int milliseconds) {
   int ready = poll(descriptors, 2, milliseconds);
   if (ready <= 0) return;  // timeout, or a signal: the caller looks again
   if (descriptors[1].revents != 0) flush();
-  if ((descriptors[0].revents & POLLIN) != 0) {
-    read_waiting_input();
-  } else if ((descriptors[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    // The terminal is gone; end as a hangup would, restoring what can be restored.
-    raise(SIGHUP);
-    std::exit(EXIT_FAILURE);
-  }
+  if (descriptors[0].revents == 0 || read_waiting_input()) return;
+  // Readable with nothing to read, or an error: the terminal is gone. End as a hangup
+  // would, restoring what can be restored.
+  raise(SIGHUP);
+  std::exit(EXIT_FAILURE);
 }
 
 std::string TerminalConsole::next_key() {

@@ -72,7 +72,8 @@ class TerminalConsole : public Console {
   // Waits up to `milliseconds` (-1: without end) for input or a window change; reads what
   // came.
   void wait_for_input(int milliseconds);
-  void read_waiting_input();
+  // Takes what has come from the keyboard; false when nothing had.
+  bool read_waiting_input();
   // The next key of the bytes read so far ("" when there is none), waiting out the Esc
   // wait when the bytes so far begin a sequence.
   std::string next_key();
