@@ -130,6 +130,20 @@ bool RecordFile::write(std::int64_t record, std::span<const std::uint8_t> bytes)
   return true;
 }
 
+bool RecordFile::write_run(std::int64_t first_record, std::span<const std::uint8_t> bytes) {
+  auto length = static_cast<std::size_t>(record_length_);
+  if (!is_open() || first_record < 1 || length == 0 || bytes.empty() ||
+      bytes.size() % length != 0) {
+    note_error("record file not open, bad record number or not whole records");
+    return false;
+  }
+  if (!pwrite_all(descriptor_, bytes.data(), bytes.size(), (first_record - 1) * record_length_)) {
+    note_errno("write");
+    return false;
+  }
+  return true;
+}
+
 ByteFile::ByteFile(int descriptor) : descriptor_(descriptor) {}
 
 ByteFile::ByteFile(ByteFile&& other) noexcept : descriptor_(other.descriptor_) {

@@ -44,6 +44,10 @@ class RecordFile {
   bool read(std::int64_t record, std::vector<std::uint8_t>& bytes) const;
   // Writes exactly one record; writing beyond the end extends the file.
   bool write(std::int64_t record, std::span<const std::uint8_t> bytes);
+  // Writes consecutive whole records from `first_record` on in one operation (a rebuilt
+  // database of 100,000 records); the size of `bytes` must be a multiple of the record
+  // length.
+  bool write_run(std::int64_t first_record, std::span<const std::uint8_t> bytes);
   void close();
 
  private:

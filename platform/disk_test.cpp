@@ -40,6 +40,18 @@ TEST(RecordFile, OpenCreatesUpperCaseAndReadsZerosBeyondEnd) {
   EXPECT_FALSE(file.write(3, bytes_of("abc")));
 }
 
+TEST(RecordFile, WriteRunWritesWholeRecordsOnly) {
+  TestMachine t;
+  platform::RecordFile file = t.disk.open_record("SWDB.DAT", 2);
+  ASSERT_TRUE(file.write_run(2, bytes_of("abcdef")));
+  EXPECT_EQ(t.read_file("SWDB.DAT"),
+            (std::vector<std::uint8_t>{0, 0, 'a', 'b', 'c', 'd', 'e', 'f'}));
+  EXPECT_FALSE(file.write_run(1, bytes_of("xyz")));
+  EXPECT_FALSE(file.write_run(1, {}));
+  EXPECT_FALSE(file.write_run(0, bytes_of("xy")));
+  EXPECT_EQ(t.read_file("SWDB.DAT").size(), 8u);
+}
+
 TEST(RecordFile, PartialRecordIsPaddedWithZeros) {
   TestMachine t;
   t.write_file("com.dat", bytes_of("xyz"));

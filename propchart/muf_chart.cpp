@@ -1,12 +1,216 @@
 #include "propchart/muf_chart.hpp"
 
-namespace propchart {
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <vector>
 
-// Placeholder until the chart is built: subtracts 160 as the chart does and returns.
-void plot_chart(platform::Machine&, platform::RecordFile&, std::int16_t& chart_target, float&,
-                std::string&, std::string&, float&, std::string&, std::string&, std::string&,
-                std::string&, float&, std::string&, float&) {
+#include "common/config_record.hpp"
+#include "common/numbers.hpp"
+#include "propchart/muf_model.hpp"
+#include "propchart/path_geometry.hpp"
+#include "propchart/region_table.hpp"
+
+namespace propchart {
+namespace {
+
+constexpr int station_title = 17;
+// Titles by region number; the chart spells them differently from the menu's labels.
+constexpr std::array<std::string_view, 16> region_titles = {
+    "C.AMERICA (Belize)",  "S.AMERICA (Brasila)",   "W.EUROPE (London)",   "SCAND. (Stockholm)",
+    "E.EUROPE (Moscow)",   "MID EAST (Kuwait)",     "C.AFRICA (Zaire)",    "S.AF.(Johannesburg)",
+    "INDIA (New Delhi)",   "FAR EAST (Tokyo)",      "AUSTRALIA (Melbourne)", "SE ASIA (Singapore)",
+    "S.EUROPE (Athens)",   "N.EUROPE (Warsaw)",     "N.AFRICA (Tunis)",    "N.AMERICA (Kansas)",
+};
+
+struct Label {
+  int row;
+  std::string_view text;
+};
+// In this order: "   R" shares row 9 with the label 30 and is written over its blanks.
+constexpr std::array<Label, 14> axis_labels = {{
+    {24, "      0"}, {19, "     10"}, {14, "     20"}, {9, "     30"}, {4, "     40"},
+    {8, "   F"},     {9, "   R"},     {10, "   E"},     {11, "   Q"},    {13, "   |"},
+    {15, "   M"},     {16, "   h"},     {17, "   z"},
+    {25, "  UTC: 0       6      12     18      24"},
+}};
+
+constexpr std::uint16_t dashed_line = 0xCCCC;
+constexpr float top_y = 30;     // 40 MHz
+constexpr float bottom_y = 190;  // 0 MHz
+
+struct Frame {
+  int x1, y1, x2, y2;
+};
+constexpr std::array<Frame, 8> frame_lines = {{
+    {60, 30, 60, 190}, {61, 30, 61, 190}, {60, 190, 300, 190}, {60, 189, 300, 189},
+    {300, 30, 300, 190}, {299, 30, 299, 190}, {300, 30, 60, 30}, {300, 31, 60, 31},
+}};
+
+void draw_frame(platform::Console& console) {
+  for (const Frame& f : frame_lines) console.line(f.x1, f.y1, f.x2, f.y2, platform::solid_line);
+}
+
+// A cross every 2 hours and every 5 MHz, and ticks on the axes.
+void draw_grid_marks(platform::Console& console) {
+  for (int v = 49; v <= 189; v += 20) {
+    console.line(60, v + 2, 60, v + 1, platform::solid_line);
+    for (int x = 80; x <= 280; x += 20) console.line(x, v + 2, x, v, platform::solid_line);
+  }
+  for (int v = 59; v <= 279; v += 20) {
+    for (int y = 170; y >= 50; y -= 20) console.line(v, y, v + 2, y, platform::solid_line);
+    console.line(v + 1, 30, v + 2, 30, platform::solid_line);
+  }
+}
+
+void write_at(platform::Console& console, int row, int column, std::string_view text) {
+  console.locate(row, column);
+  console.print(text);
+}
+
+void write_axis_labels(platform::Console& console) {
+  for (const Label& label : axis_labels) write_at(console, label.row, 1, label.text);
+}
+
+struct PathEnds {
+  SignedPosition transmitter;
+  SignedPosition receiver;
+};
+
+// The transmitter is region r or the entered position; the receiver is the station
+// position of record 1 of the configuration file unless the menu's one was edited. A read
+// that fails, or a region number outside the table, leaves the texts empty (0 degrees).
+PathEnds choose_path_ends(platform::RecordFile& config_file, int r, float chart_mode,
+                          const std::string& transmitter_longitude,
+                          const std::string& transmitter_latitude,
+                          const std::string& receiver_longitude,
+                          const std::string& receiver_latitude, float receiver_edited) {
+  std::string tx_longitude, tx_latitude;
+  if (chart_mode < 1) {
+    if (r >= 1 && r <= static_cast<int>(region_table.size())) {
+      tx_longitude = std::string(region_table[static_cast<std::size_t>(r - 1)].longitude);
+      tx_latitude = std::string(region_table[static_cast<std::size_t>(r - 1)].latitude);
+    }
+  } else {
+    tx_longitude = transmitter_longitude;
+    tx_latitude = transmitter_latitude;
+  }
+  std::string rx_longitude, rx_latitude;
+  std::vector<std::uint8_t> bytes;
+  if (config_file.read(1, bytes)) {
+    common::ConfigRecord record = common::decode_config(bytes);
+    rx_latitude = record.receiver_latitude;
+    rx_longitude = record.receiver_longitude;
+  }
+  if (receiver_edited == 1) {
+    rx_longitude = receiver_longitude;
+    rx_latitude = receiver_latitude;
+  }
+  return {parse_position(tx_latitude, tx_longitude), parse_position(rx_latitude, rx_longitude)};
+}
+
+struct CurveY {
+  float muf = 0;
+  float lower = 0;
+  float upper = 0;
+};
+
+float y_of(float frequency) {
+  float y = bottom_y - 4 * frequency;
+  // A value that is no number (a degenerate path) is drawn at 0 MHz.
+  return std::isnan(y) ? bottom_y : y;
+}
+
+// One sample's curve points: the upper curve, the lower limit as the floor of both
+// others, and the y values clamped to the plot area (curves stop at the 40 MHz edge).
+CurveY curve_y(float muf, float lower_limit) {
+  float upper = 1.1f * muf;
+  if (upper - muf < 2) upper = muf + 2;
+  if (lower_limit > muf) muf = lower_limit;
+  if (lower_limit > upper) upper = lower_limit;
+  CurveY y{y_of(muf), y_of(lower_limit), y_of(upper)};
+  if (y.muf > 200) y.muf = bottom_y;
+  if (y.lower >= 200) y.lower = bottom_y;
+  if (y.upper >= 200) y.upper = bottom_y;
+  for (float* value : {&y.muf, &y.lower, &y.upper}) {
+    if (*value <= top_y) *value = top_y;
+  }
+  return y;
+}
+
+// A real coordinate goes to the nearest pixel, one exactly halfway to the even pixel
+// (the default rounding mode).
+int pixel_of(float coordinate) { return static_cast<int>(std::nearbyint(coordinate)); }
+
+void draw_curves(platform::Console& console, int x, const CurveY& now, int xp, const CurveY& before) {
+  console.line(x, pixel_of(now.muf), xp, pixel_of(before.muf), platform::solid_line);
+  console.line(x, pixel_of(now.muf + 1), xp, pixel_of(before.muf + 1), platform::solid_line);
+  console.line(x, pixel_of(now.lower), xp, pixel_of(before.lower), platform::solid_line);
+  console.line(x, pixel_of(now.upper), xp, pixel_of(before.upper), dashed_line);
+}
+
+void write_values(platform::Console& console, const HourPrediction& last,
+                  const std::string& solar_flux_text, float long_path) {
+  float shown_beam = std::floor(10 * last.beam) / 10;
+  write_at(console, 2, 1, "        F-Layer Hops=" + common::format_number(last.hop_count));
+  write_at(console, 2, 25, "  Miles=" + common::format_number(std::floor(last.miles)));
+  write_at(console, 3, 1, "        Solar Flux  =" + solar_flux_text);
+  write_at(console, 3, 25, "  Beam =" + common::format_number(shown_beam));
+  if (long_path == 1) write_at(console, 3, 1, "LP");
+}
+
+// Blinks "Esc" at the top left, one second on and one off, until Esc is pressed.
+void wait_for_escape(platform::Console& console) {
+  while (true) {
+    std::string key = console.inkey();
+    console.locate(1, 1);
+    if (key == std::string(1, platform::key_escape)) return;
+    console.pause_seconds(1);
+    console.print("Esc");
+    console.pause_seconds(1);
+    write_at(console, 1, 1, "   ");
+  }
+}
+
+}  // namespace
+
+void plot_chart(platform::Machine& machine, platform::RecordFile& config_file,
+                std::int16_t& chart_target, float& chart_mode, std::string& transmitter_longitude,
+                std::string& transmitter_latitude, float& sunspot_number,
+                std::string& solar_flux_text, std::string& station_name,
+                std::string& receiver_longitude, std::string& receiver_latitude,
+                float& receiver_edited, std::string& chart_date, float& long_path) {
+  platform::Console& console = machine.console;
   chart_target = static_cast<std::int16_t>(chart_target - 160);
+  const int r = chart_target;
+  console.cls();
+  console.screen_graphics();
+
+  if (r >= 1 && r <= static_cast<int>(region_titles.size())) {
+    write_at(console, 1, 14, region_titles[static_cast<std::size_t>(r - 1)]);
+  } else if (r == station_title) {
+    write_at(console, 1, 14, station_name);
+  }
+  draw_frame(console);
+  draw_grid_marks(console);
+  write_axis_labels(console);
+
+  PathEnds ends = choose_path_ends(config_file, r, chart_mode, transmitter_longitude,
+                                   transmitter_latitude, receiver_longitude, receiver_latitude,
+                                   receiver_edited);
+  HourPrediction prediction;
+  CurveY before;
+  for (int h = 0; h <= 24; ++h) {
+    prediction = predict_hour(static_cast<float>(h), sunspot_number, ends.transmitter,
+                              ends.receiver, chart_date, long_path);
+    CurveY now = curve_y(prediction.muf, prediction.lower_limit);
+    if (h == 0) before = now;
+    int x = 60 + 10 * h;
+    draw_curves(console, x, now, x - (h == 0 ? 0 : 10), before);
+    before = now;
+  }
+  write_values(console, prediction, solar_flux_text, long_path);
+  wait_for_escape(console);
 }
 
 }  // namespace propchart

@@ -1,0 +1,55 @@
+#include "dbimport/dbf_file.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace dbimport {
+
+DbfHeader decode_dbf_header(common::Bytes bytes) {
+  DbfHeader header;
+  header.record_count = common::read_int32(bytes, 4);
+  header.header_length = common::read_int16(bytes, 8);
+  header.record_length = common::read_int16(bytes, 10);
+  return header;
+}
+
+DbfHeader read_dbf_header(platform::Disk& disk, std::string_view name) {
+  platform::ByteFile file = disk.open_bytes(name);
+  std::array<std::uint8_t, dbf_header_prefix_length> bytes{};
+  file.read(0, bytes);
+  return decode_dbf_header(bytes);
+}
+
+std::int64_t record_data_offset(const DbfHeader& header, std::int64_t k) {
+  return header.header_length + 1 + k * header.record_length;
+}
+
+std::int64_t records_to_visit(const DbfHeader& header, std::int64_t file_size) {
+  std::int64_t count = std::max<std::int64_t>(header.record_count, 0);
+  std::int64_t first = record_data_offset(header, 0);
+  std::int64_t length = header.record_length;
+  if (length > 0) {
+    // Records k with first + k * length < file_size.
+    std::int64_t in_file = first >= file_size ? 0 : (file_size - first + length - 1) / length;
+    return std::min(count, in_file);
+  }
+  if (length < 0) {
+    // Records k with first + k * length >= 0.
+    std::int64_t in_file = first < 0 ? 0 : first / -length + 1;
+    return std::min(count, in_file);
+  }
+  return count;
+}
+
+void for_each_record(const platform::ByteFile& file, const DbfHeader& header, std::size_t width,
+                     const std::function<void(common::Bytes)>& convert) {
+  std::vector<std::uint8_t> bytes(width);
+  std::int64_t count = records_to_visit(header, file.size());
+  for (std::int64_t k = 0; k < count; ++k) {
+    file.read(record_data_offset(header, k), bytes);
+    convert(bytes);
+  }
+}
+
+}  // namespace dbimport

@@ -1,0 +1,43 @@
+#pragma once
+// Reading a dBASE III update file: the three header values the conversions use, and the
+// records at their offsets. The field descriptors are not read; each conversion takes
+// its fields from fixed offsets.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "common/fixed_text.hpp"
+#include "platform/disk.hpp"
+
+namespace dbimport {
+
+struct DbfHeader {
+  std::int32_t record_count = 0;   // bytes 4 to 7
+  std::int16_t header_length = 0;  // bytes 8 and 9: offset of the first record
+  std::int16_t record_length = 0;  // bytes 10 and 11
+};
+
+constexpr std::size_t dbf_header_prefix_length = 12;
+
+// From the first 12 bytes of the file.
+DbfHeader decode_dbf_header(common::Bytes bytes);
+// Opens the file for byte reads (creating it, empty, when missing), reads the header and
+// closes it again. A missing or short file reads as zeros.
+DbfHeader read_dbf_header(platform::Disk& disk, std::string_view name);
+
+// File offset of byte 1 of record k (counted from 0), the byte after its deletion flag.
+std::int64_t record_data_offset(const DbfHeader& header, std::int64_t k);
+
+// How many of the header's records the loop visits. A record whose first byte lies beyond
+// the end of the file (or before its start) reads as zero bytes and gives nothing, and so
+// does every record after it, so the loop ends there instead of running on through a
+// record_count that the file does not hold.
+std::int64_t records_to_visit(const DbfHeader& header, std::int64_t file_size);
+
+// Reads, in order, the `width` bytes from offset 1 of every record to visit and hands
+// them to `convert`.
+void for_each_record(const platform::ByteFile& file, const DbfHeader& header, std::size_t width,
+                     const std::function<void(common::Bytes)>& convert);
+
+}  // namespace dbimport

@@ -1,0 +1,123 @@
+#include "dbimport/sw_update_conversion.hpp"
+
+#include "common/numbers.hpp"
+#include "dbimport/dbf_file.hpp"
+#include "dbimport/hourly_segments.hpp"
+#include "dbimport/prompt_row.hpp"
+#include "dbimport/tuning_command.hpp"
+
+namespace dbimport {
+namespace {
+
+// Offsets in the record, the deletion flag being offset 0.
+namespace sw_field {
+constexpr std::size_t country = 1;   // 20; its first 9 characters end the title
+constexpr std::size_t station = 27;  // 24; its first 14 characters begin the title
+constexpr std::size_t start_time = 53;
+constexpr std::size_t end_time = 57;
+constexpr std::size_t language = 61;   // 13
+constexpr std::size_t frequency = 74;  // 7 each, ten of them
+constexpr std::size_t frequency_width = 7;
+constexpr std::size_t mode = 144;     // 1 each, ten of them
+constexpr std::size_t details = 284;  // 24; 10 + 10 characters used
+constexpr std::size_t remarks = 312;  // 30
+constexpr std::size_t days = 342;     // 8; characters 3 to 8 used
+}  // namespace sw_field
+
+constexpr std::string_view version_message = "SW_UPD.DBF File is not Version 3.0";
+
+std::string field(common::Bytes record, std::size_t offset, std::size_t width) {
+  return common::read_text(record, offset - 1, width);
+}
+
+// The fields that all broadcast records of one update record share.
+void fill_shared_fields(common::Bytes record, common::BroadcastRecord& broadcast) {
+  broadcast.title =
+      field(record, sw_field::station, 14) + " ," + field(record, sw_field::country, 9);
+  broadcast.notes =
+      sw_notes(field(record, sw_field::language, 13), field(record, sw_field::remarks, 30));
+  broadcast.status = "A";
+  broadcast.days = field(record, sw_field::days, 8).substr(2);
+  broadcast.detail_1 = field(record, sw_field::details, 10);
+  broadcast.detail_2 = field(record, sw_field::details + 10, 10);
+}
+
+// The segments of frequency i (1 to 10); false when the frequency is blank or 0, which
+// ends the record's frequencies.
+bool write_frequency(common::Bytes record, int i, std::string_view tune_prefix,
+                     NewDatabase& database) {
+  auto index = static_cast<std::size_t>(i - 1);
+  std::string text = sw_frequency_text(field(
+      record, sw_field::frequency + sw_field::frequency_width * index, sw_field::frequency_width));
+  if (common::numeric_value(text) == 0.0f) return false;
+  common::BroadcastRecord& broadcast = database.record;
+  broadcast.tune_command = build_tune_command(tune_prefix, sw_frequency_mhz(text));
+  broadcast.freq_mhz = freq_mhz_of(broadcast.tune_command);
+  apply_mode_letter(broadcast.tune_command, field(record, sw_field::mode + index, 1)[0]);
+  for (const Segment& segment : hourly_segments(field(record, sw_field::start_time, 4),
+                                                field(record, sw_field::end_time, 4))) {
+    broadcast.start_time = segment.start_time;
+    broadcast.end_time = segment.end_time;
+    write_next_record(database);
+  }
+  return true;
+}
+
+void show_version_message(platform::Console& console) {
+  clear_prompt_row(console);
+  write_prompt(console, version_message);
+  console.beep();
+  console.pause_seconds(1);
+  clear_prompt_row(console);
+  console.locate(prompt_row, 1);
+}
+
+}  // namespace
+
+std::string sw_notes(std::string_view language, std::string_view remarks) {
+  std::string remarks_text = common::fixed_text(remarks, 30);
+  if (platform::upper_case(language).starts_with("ENG")) return remarks_text.substr(0, 25);
+  return common::fixed_text(language, 10) + "; " + remarks_text.substr(0, 13);
+}
+
+std::string sw_frequency_text(std::string_view frequency_field) {
+  std::string text = common::fixed_text(frequency_field, 5);
+  if (text.starts_with('.')) std::erase(text, '.');
+  return text;
+}
+
+std::string sw_frequency_mhz(std::string_view frequency_text) {
+  std::string text(frequency_text);
+  return text.substr(0, 2) + "." + (text.size() > 2 ? text.substr(2) : "") + "00";
+}
+
+void convert_sw_record(common::Bytes record, std::string_view tune_prefix,
+                       platform::Console& console, NewDatabase& database) {
+  if (!passes_time_check(field(record, sw_field::start_time, 4)) ||
+      !passes_time_check(field(record, sw_field::end_time, 4))) {
+    return;
+  }
+  show_progress(console, database.spinner_phase, database.record_number);
+  fill_shared_fields(record, database.record);
+  for (int i = 1; i <= sw_frequency_count; ++i) {
+    if (!write_frequency(record, i, tune_prefix, database)) return;
+  }
+}
+
+bool convert_sw_update(platform::Machine& machine, const common::ConfigRecord& config) {
+  DbfHeader header = read_dbf_header(machine.disk, sw_update_file);
+  if (header.header_length != sw_update_header_length) {
+    show_version_message(machine.console);
+    return false;
+  }
+  NewDatabase database;
+  start_new_database(machine.disk, database);
+  platform::ByteFile update = machine.disk.open_bytes(sw_update_file);
+  for_each_record(update, header, sw_record_width, [&](common::Bytes record) {
+    convert_sw_record(record, config.tune_prefix, machine.console, database);
+  });
+  finish_new_database(database);
+  return true;
+}
+
+}  // namespace dbimport

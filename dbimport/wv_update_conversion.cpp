@@ -1,0 +1,87 @@
+#include "dbimport/wv_update_conversion.hpp"
+
+#include <array>
+#include <utility>
+
+#include "dbimport/config_file.hpp"
+#include "dbimport/dbf_file.hpp"
+#include "dbimport/prompt_row.hpp"
+#include "dbimport/tuning_command.hpp"
+
+namespace dbimport {
+namespace {
+
+// Offsets in the record, the deletion flag being offset 0.
+namespace wv_field {
+constexpr std::size_t notes = 1;        // 20
+constexpr std::size_t station = 43;     // 24; its first 20 characters begin the title
+constexpr std::size_t time = 71;        // 4
+constexpr std::size_t details = 76;     // 20
+constexpr std::size_t day = 112;        // 10
+constexpr std::size_t frequency = 122;  // 13; its first 8 characters are used
+}  // namespace wv_field
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> day_names = {{
+    {"MONDAY", "Mon"},
+    {"TUESDAY", "Tue"},
+    {"WEDNESDAY", "Wed"},
+    {"THURSDAY", "Thu"},
+    {"FRIDAY", "Fri"},
+    {"SATURDAY", "Sat"},
+    {"SUNDAY", "Sun"},
+}};
+
+std::string field(common::Bytes record, std::size_t offset, std::size_t width) {
+  return common::read_text(record, offset - 1, width);
+}
+
+}  // namespace
+
+std::string wv_day(std::string_view day_field) {
+  std::string day = platform::upper_case(common::trim_blanks(day_field));
+  for (const auto& [name, short_name] : day_names) {
+    if (day == name) return std::string(short_name);
+  }
+  return day;
+}
+
+void fill_wv_record(common::Bytes record, std::string_view tune_prefix,
+                    common::BroadcastRecord& broadcast) {
+  std::string day = wv_day(field(record, wv_field::day, 10));
+  broadcast.start_time = field(record, wv_field::time, 4);
+  broadcast.end_time = "    ";
+  broadcast.status = "A";
+  broadcast.days = day;
+  broadcast.title = field(record, wv_field::station, 20) + ", " + day;
+  broadcast.notes = common::trim_blanks(field(record, wv_field::notes, 20));
+  broadcast.detail_1 = field(record, wv_field::details, 10);
+  broadcast.detail_2 = field(record, wv_field::details + 10, 10);
+  broadcast.tune_command =
+      build_tune_command(tune_prefix, platform::upper_case(field(record, wv_field::frequency, 8)));
+  broadcast.freq_mhz = freq_mhz_of(broadcast.tune_command);
+}
+
+void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
+                       platform::Console& console, NewDatabase& database, DuplicateIndex& index) {
+  if (!passes_time_check(field(record, wv_field::time, 4))) return;
+  show_progress(console, database.spinner_phase, database.record_number);
+  fill_wv_record(record, tune_prefix, database.record);
+  if (is_duplicate(index, database, database.record)) return;
+  add_to_index(index, database.record, database.record_number);
+  write_next_record(database);
+}
+
+void convert_wv_update(platform::Machine& machine) {
+  common::ConfigRecord config = read_config_file(machine.disk);
+  DbfHeader header = read_dbf_header(machine.disk, wv_update_file);
+  NewDatabase database;
+  start_new_database(machine.disk, database);
+  DuplicateIndex index;
+  platform::ByteFile update = machine.disk.open_bytes(wv_update_file);
+  for_each_record(update, header, wv_record_width, [&](common::Bytes record) {
+    convert_wv_record(record, config.tune_prefix, machine.console, database, index);
+  });
+  finish_new_database(database);
+}
+
+}  // namespace dbimport

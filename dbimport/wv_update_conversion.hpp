@@ -1,0 +1,37 @@
+#pragma once
+// WV_UPD.DBF: records with one frequency, one time and a day of the week, written into a
+// new SWDB.DAT without duplicates.
+
+#include <string>
+#include <string_view>
+
+#include "common/broadcast_record.hpp"
+#include "common/fixed_text.hpp"
+#include "dbimport/duplicate_index.hpp"
+#include "dbimport/new_database.hpp"
+#include "platform/machine.hpp"
+
+namespace dbimport {
+
+constexpr std::string_view wv_update_file = "WV_UPD.DBF";
+// Bytes read of every record, from offset 1 (after the deletion flag).
+constexpr std::size_t wv_record_width = 135;
+
+// The day field without its blanks, in upper case, and a day of the week in full
+// shortened to three letters ("MONDAY" gives "Mon"); any other text as it is.
+std::string wv_day(std::string_view day_field);
+
+// Sets every field of the broadcast record from one update record (its bytes from
+// offset 1), the tuning command beginning with `tune_prefix`.
+void fill_wv_record(common::Bytes record, std::string_view tune_prefix,
+                    common::BroadcastRecord& broadcast);
+
+// Converts one record: the time check, the progress display, and the broadcast record
+// written unless an identical one was written before.
+void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
+                       platform::Console& console, NewDatabase& database, DuplicateIndex& index);
+
+// Reads the tune_prefix of COM.DAT and rebuilds SWDB.DAT from WV_UPD.DBF.
+void convert_wv_update(platform::Machine& machine);
+
+}  // namespace dbimport

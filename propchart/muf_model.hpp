@@ -1,0 +1,57 @@
+#pragma once
+// The MUF prediction of one hour for one path: the MINIMUF estimate of every hop at its
+// control points, twice (at the UTC hour and at the hour shifted by the hop's longitude),
+// scaled by the hop length, the running minima of both series, and the absorption lower
+// limit. Single precision throughout; the constants are those of this model, also where
+// other published forms differ.
+
+#include <string_view>
+#include <vector>
+
+#include "propchart/path_geometry.hpp"
+
+namespace propchart {
+
+struct HourPrediction {
+  float muf = 0;          // MHz
+  float lower_limit = 0;  // MHz
+  float miles = 0;
+  float hop_count = 0;
+  float beam = 0;  // degrees
+};
+
+// 1.5708 - atan(x / sqrt(1 - x^2)): the constant is 1.5708, not pi/2. At 1 and -1 it
+// gives the limits of the formula, 1.5708 - pi/2 and 1.5708 + pi/2.
+float arc_cos(float x);
+
+// MINIMUF estimate in MHz for the hop from `start` to `end` at the hour `hour` (UTC).
+// `chart_date` is "MM-DD".
+float estimate_segment_muf(float hour, float sunspot_number, SignedPosition start,
+                           SignedPosition end, std::string_view chart_date);
+
+// The fractions f of a segment's length, measured from its end point, at which its
+// control points lie, for nu = 1.59 x its angle in radians (at least 1): from 0.5 / nu to
+// 1 - 0.5 / nu in steps of 0.9999 - 1 / nu, the end included.
+std::vector<float> control_point_fractions(float nu);
+
+// The factor every hop estimate is multiplied by, chosen by the hop length in km.
+float hop_length_factor(float hop_length_km);
+
+// Declination of the sun in degrees for a month; the day does not enter.
+float solar_declination(float month);
+
+// The hour at a point, shifted from `hour` by one hour per 15 degrees of longitude
+// between the receiver and the point: later along a beam below 180, earlier otherwise.
+float shifted_hour(float hour, float receiver_longitude, float point_longitude, float beam);
+
+// The lower limit from the absorption sum of all sample points: 2 x sum, and above 14
+// only a quarter of the excess.
+float lower_limit_of(float absorption_sum);
+
+// The prediction for the UTC hour `hour` (0 to 24). A non-zero long_path selects the
+// long path.
+HourPrediction predict_hour(float hour, float sunspot_number, const SignedPosition& transmitter,
+                            const SignedPosition& receiver, std::string_view chart_date,
+                            float long_path);
+
+}  // namespace propchart

@@ -1,0 +1,234 @@
+#include "propchart/muf_model.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "propchart/region_table.hpp"
+
+namespace {
+
+using propchart::SignedPosition;
+
+SignedPosition region(int number) {
+  const propchart::Region& entry = propchart::region_table[static_cast<std::size_t>(number - 1)];
+  return propchart::parse_position(entry.latitude, entry.longitude);
+}
+
+TEST(ArcCos, UsesTheConstant1Point5708) {
+  const float half_pi = propchart::geometry_pi() / 2;
+  const float cases[][2] = {
+      {0, 1.5708f},
+      {0.5f, 1.5708f - 0.5235988f},
+      {-0.5f, 1.5708f + 0.5235988f},
+      {1, 1.5708f - half_pi},
+      {-1, 1.5708f + half_pi},
+  };
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(propchart::arc_cos(c[0]), c[1]) << c[0];
+  EXPECT_LT(propchart::arc_cos(1), 1e-5f);
+  EXPECT_GT(propchart::arc_cos(1), 0);
+}
+
+struct FractionsCase {
+  float nu;
+  std::vector<float> fractions;
+};
+
+TEST(ControlPointFractions, RunFromHalfOverNuToItsMirrorInclusive) {
+  const FractionsCase cases[] = {
+      {1, {0.5f}},                // one point in the middle (the step is -0.0001)
+      {1.00005f, {}},             // negative step, start below the end: no point
+      {1.0003f, {0.49985f, 0.50005f}},
+      {2, {0.25f, 0.7499f}},
+      {5, {0.1f, 0.8999f}},
+  };
+  for (const FractionsCase& c : cases) {
+    std::vector<float> fractions = propchart::control_point_fractions(c.nu);
+    ASSERT_EQ(fractions.size(), c.fractions.size()) << c.nu;
+    for (std::size_t i = 0; i < fractions.size(); ++i) {
+      EXPECT_NEAR(fractions[i], c.fractions[i], 2e-5f) << c.nu << " #" << i;
+    }
+  }
+}
+
+TEST(ControlPointFractions, ZeroStepTakesOnePointAndEnds) {
+  float nu = 1 / 0.9999f;
+  for (int i = 0; i < 64 && 0.9999f - 1 / nu != 0; ++i) nu = std::nextafter(nu, 2.0f);
+  ASSERT_EQ(0.9999f - 1 / nu, 0);
+  EXPECT_EQ(propchart::control_point_fractions(nu), std::vector<float>{0.5f / nu});
+}
+
+TEST(HopLengthFactor, ChangesAtEvery500Km) {
+  const float cases[][2] = {
+      {0, 1},          {499.9f, 1},     {500, 1.004f},   {999.9f, 1.004f}, {1000, 1.02f},
+      {1499.9f, 1.02f}, {1500, 1.042f}, {2000, 1.066f},  {2500, 1.09f},    {3000, 1.114f},
+      {3499.9f, 1.114f}, {3500, 1.146f}, {3999.9f, 1.146f}, {4000, 1.188f}, {20000, 1.188f},
+  };
+  for (const auto& c : cases) EXPECT_EQ(propchart::hop_length_factor(c[0]), c[1]) << c[0];
+}
+
+TEST(SolarDeclination, DependsOnTheMonthOnly) {
+  const float cases[][2] = {{6, 23.2f}, {12, -23.2f}, {3, -3.05f}, {9, 3.05f}};
+  for (const auto& c : cases) EXPECT_NEAR(propchart::solar_declination(c[0]), c[1], 0.01f) << c[0];
+}
+
+TEST(LowerLimit, AboveFourteenOnlyAQuarterOfTheExcess) {
+  const float cases[][2] = {{0, 0}, {3, 6}, {7, 14}, {8, 14.5f}, {10, 15.5f}};
+  for (const auto& c : cases) EXPECT_EQ(propchart::lower_limit_of(c[0]), c[1]) << c[0];
+}
+
+struct ShiftCase {
+  float hour, receiver_longitude, point_longitude, beam, shifted;
+};
+
+TEST(ShiftedHour, OneHourPer15DegreesWrappedIntoTheDay) {
+  const ShiftCase cases[] = {
+      {10, 90, 60, 45, 12},  {10, 90, 60, 200, 8},  {23, 0, -30, 90, 1},
+      {1, 0, 45, 270, 22},   {5, 20, 20, 100, 5},   {12, -170, 160, 10, 34 - 24},
+  };
+  for (const ShiftCase& c : cases) {
+    EXPECT_FLOAT_EQ(propchart::shifted_hour(c.hour, c.receiver_longitude, c.point_longitude, c.beam),
+                    c.shifted)
+        << c.hour << " " << c.receiver_longitude << " " << c.point_longitude << " " << c.beam;
+  }
+}
+
+TEST(SegmentEstimate, SegmentInTheGapAboveNuOneHasNoControlPoint) {
+  // 36.0366 degrees on the equator: nu lies between 1 and 1 / 0.9999.
+  EXPECT_EQ(propchart::estimate_segment_muf(12, 100, {0, 0}, {0, -36.0366f}, "06-15"), 100);
+  EXPECT_LT(propchart::estimate_segment_muf(12, 100, {0, 0}, {0, -37}, "06-15"), 100);
+  EXPECT_LT(propchart::estimate_segment_muf(12, 100, {0, 0}, {0, -30}, "06-15"), 100);
+}
+
+TEST(SegmentEstimate, ScalesWithTheSunspotFactor) {
+  SignedPosition a{39, 95}, b{45, 60};
+  float quiet = propchart::estimate_segment_muf(15, 0, a, b, "03-21");
+  float active = propchart::estimate_segment_muf(15, 200, a, b, "03-21");
+  EXPECT_NEAR(active / quiet, 1.8f, 1e-5f);
+}
+
+TEST(SegmentEstimate, DayAboveNight) {
+  // A hop around longitude 0 in June: local noon near 12 UTC.
+  SignedPosition a{50, 5}, b{50, -5};
+  EXPECT_GT(propchart::estimate_segment_muf(12, 100, a, b, "06-15"),
+            propchart::estimate_segment_muf(0, 100, a, b, "06-15") * 1.3f);
+}
+
+TEST(SegmentEstimate, DegenerateSegmentsGiveFiniteEstimates) {
+  struct Segment {
+    SignedPosition a, b;
+  };
+  const Segment segments[] = {
+      {{40, 20}, {40, 20}},   // zero length
+      {{0, 0}, {0, 0}},
+      {{10, 20}, {40, 20}},   // along a meridian
+      {{60, 20}, {90, 0}},    // end point at a pole
+      {{80, 0}, {80, 180}},   // control point at the pole
+      {{-80, 30}, {-80, -150}},
+      {{0, 0}, {0, 180}},     // antipodal
+  };
+  for (const Segment& s : segments) {
+    for (float hour = 0; hour <= 24; hour += 3) {
+      float estimate = propchart::estimate_segment_muf(hour, 100, s.a, s.b, "06-15");
+      EXPECT_TRUE(std::isfinite(estimate)) << s.a.latitude << " " << s.a.longitude << " "
+                                           << s.b.latitude << " " << s.b.longitude << " " << hour;
+      EXPECT_GT(estimate, 0);
+      EXPECT_LE(estimate, 100);
+    }
+  }
+}
+
+TEST(PredictHour, HandsOnTheGeometry) {
+  propchart::PathGeometry path = propchart::compute_path_geometry(region(3), region(16), 100, 1);
+  propchart::HourPrediction prediction =
+      propchart::predict_hour(7, 100, region(3), region(16), "06-15", 1);
+  EXPECT_EQ(prediction.miles, path.miles);
+  EXPECT_EQ(prediction.hop_count, 9);
+  EXPECT_EQ(prediction.beam, path.beam);
+}
+
+// The example path has two hops: the first starts at the receiver (both series at the
+// UTC hour), the second at the hour shifted by the first hop's end point.
+TEST(PredictHour, MeanOfTheRunningMinimaOfBothSeries) {
+  const SignedPosition transmitter = region(3), receiver = region(16);
+  propchart::PathGeometry path = propchart::compute_path_geometry(transmitter, receiver, 100, 0);
+  ASSERT_EQ(path.hop_count, 2);
+  SignedPosition middle = propchart::point_along_beam(receiver, path.beam, path.hop_angle);
+  SignedPosition end = propchart::point_along_beam(receiver, path.beam, 2 * path.hop_angle);
+  float factor = propchart::hop_length_factor(path.hop_length);
+  for (float t = 0; t <= 24; t = t + 1) {
+    float first = propchart::estimate_segment_muf(t, 100, receiver, middle, "06-15") * factor;
+    float hour_b = propchart::shifted_hour(t, receiver.longitude, middle.longitude, path.beam);
+    float second_a = propchart::estimate_segment_muf(hour_b, 100, middle, end, "06-15") * factor;
+    float second_b = propchart::estimate_segment_muf(t, 100, middle, end, "06-15") * factor;
+    float ma = 1.15f * second_a < first ? second_a : first;
+    float mb = 1.15f * second_b < first ? second_b : first;
+    propchart::HourPrediction prediction =
+        propchart::predict_hour(t, 100, transmitter, receiver, "06-15", 0);
+    EXPECT_EQ(prediction.muf, ma + (mb - ma) / 2) << t;
+  }
+}
+
+TEST(PredictHour, OneHopPathIsItsScaledEstimate) {
+  const SignedPosition receiver{0, 0}, transmitter{0, -27};  // 3000 km on the equator
+  propchart::PathGeometry path = propchart::compute_path_geometry(transmitter, receiver, 0, 0);
+  ASSERT_EQ(path.hop_count, 1);
+  SignedPosition end = propchart::point_along_beam(receiver, path.beam, path.hop_angle);
+  for (float t : {0.0f, 6.0f, 13.0f}) {
+    EXPECT_EQ(propchart::predict_hour(t, 0, transmitter, receiver, "01-10", 0).muf,
+              propchart::estimate_segment_muf(t, 0, receiver, end, "01-10") *
+                  propchart::hop_length_factor(path.hop_length))
+        << t;
+  }
+}
+
+TEST(PredictHour, LowerLimitOfMelbourneToLondonAt16IsExactlyHalfAPixel) {
+  propchart::HourPrediction prediction =
+      propchart::predict_hour(16, 0, region(3), region(11), "06-15", 0);
+  EXPECT_EQ(190 - 4 * prediction.lower_limit, 172.5f);
+}
+
+TEST(PredictHour, EveryInputCountsBetweenCalls) {
+  auto muf = [](float sunspots, int transmitter, const char* date, float long_path) {
+    return propchart::predict_hour(9, sunspots, region(transmitter), region(16), date, long_path).muf;
+  };
+  float reference = muf(100, 3, "06-15", 0);
+  EXPECT_NE(muf(50, 3, "06-15", 0), reference);
+  EXPECT_NE(muf(100, 5, "06-15", 0), reference);
+  EXPECT_NE(muf(100, 3, "12-15", 0), reference);
+  EXPECT_NE(muf(100, 3, "06-15", 1), reference);
+  EXPECT_EQ(muf(100, 3, "06-15", 0), reference);
+}
+
+TEST(PredictHour, DegeneratePathsGiveFiniteValues) {
+  struct Path {
+    SignedPosition transmitter, receiver;
+    float sunspots;
+  };
+  const Path paths[] = {
+      {{39.1f, 94.6f}, {39.1f, 94.6f}, 100},    // transmitter at the receiver
+      {{-39.1f, -85.4f}, {39.1f, 94.6f}, 100},  // at its antipode
+      {{60, 94.6f}, {39.1f, 94.6f}, 100},       // on its meridian
+      {{90, 0}, {39.1f, 94.6f}, 100},           // at a pole
+      {{39.1f, 94.6f}, {-90, 0}, 100},          // receiver at a pole
+      {{10, 180}, {10, 0}, 50},                 // over the pole
+      {{0, 0}, {0, 0}, 0},                      // two empty positions
+      {{51.5f, 0.1f}, {39.1f, 94.6f}, -1000},   // no layer height: the hop search gives up
+  };
+  for (const Path& path : paths) {
+    for (float long_path : {0.0f, 1.0f}) {
+      for (float t = 0; t <= 24; t = t + 1) {
+        propchart::HourPrediction prediction = propchart::predict_hour(
+            t, path.sunspots, path.transmitter, path.receiver, "06-15", long_path);
+        SCOPED_TRACE(testing::Message() << path.transmitter.latitude << " "
+                                        << path.transmitter.longitude << " long " << long_path
+                                        << " hour " << t);
+        EXPECT_TRUE(std::isfinite(prediction.muf));
+        EXPECT_TRUE(std::isfinite(prediction.lower_limit));
+        EXPECT_TRUE(std::isfinite(prediction.beam));
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Time of one whole chart computation: the 25 hourly predictions of one path.
+// The model keeps the hour-free part of the last path it was asked for, so each chart
+// here alternates between two sunspot numbers one ulp apart: every chart pays for its
+// geometry and control points, as a chart of a new path does.
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "propchart/muf_model.hpp"
+#include "propchart/region_table.hpp"
+
+namespace {
+
+using propchart::SignedPosition;
+
+SignedPosition region(std::size_t number) {
+  const propchart::Region& entry = propchart::region_table[number - 1];
+  return propchart::parse_position(entry.latitude, entry.longitude);
+}
+
+volatile float sink;
+
+double nanoseconds_per_chart(const SignedPosition& transmitter, const SignedPosition& receiver,
+                             float long_path, int charts) {
+  const float sunspots[2] = {100, std::nextafter(100.0f, 200.0f)};
+  float sum = 0;
+  auto start = std::chrono::steady_clock::now();
+  for (int chart = 0; chart < charts; ++chart) {
+    for (int h = 0; h <= 24; ++h) {
+      propchart::HourPrediction p = propchart::predict_hour(
+          static_cast<float>(h), sunspots[chart % 2], transmitter, receiver, "06-15", long_path);
+      sum += p.muf + p.lower_limit;
+    }
+  }
+  auto end = std::chrono::steady_clock::now();
+  sink = sum;
+  return std::chrono::duration<double, std::nano>(end - start).count() / charts;
+}
+
+void report(const char* name, const SignedPosition& transmitter, const SignedPosition& receiver,
+            float long_path) {
+  propchart::PathGeometry path =
+      propchart::compute_path_geometry(transmitter, receiver, 100, long_path);
+  nanoseconds_per_chart(transmitter, receiver, long_path, 1000);  // warm up
+  double best = 1e300, total = 0;
+  constexpr int rounds = 5;
+  for (int round = 0; round < rounds; ++round) {
+    double ns = nanoseconds_per_chart(transmitter, receiver, long_path, 20000);
+    total += ns;
+    if (ns < best) best = ns;
+  }
+  std::printf("%-34s %5.0f km %2.0f hops: mean %8.0f ns per chart (best round %8.0f ns)\n", name,
+              static_cast<double>(path.path_length), static_cast<double>(path.hop_count),
+              total / rounds, best);
+}
+
+}  // namespace
+
+int main() {
+  report("Kansas-London, short path", region(3), region(16), 0);
+  report("Kansas-London, long path", region(3), region(16), 1);
+
+  std::size_t longest_from = 1, longest_to = 2;
+  float longest = 0;
+  for (std::size_t from = 1; from <= 16; ++from) {
+    for (std::size_t to = 1; to <= 16; ++to) {
+      if (from == to) continue;
+      float length = propchart::compute_path_geometry(region(to), region(from), 100, 1).path_length;
+      if (length > longest) {
+        longest = length;
+        longest_from = from;
+        longest_to = to;
+      }
+    }
+  }
+  char name[64];
+  std::snprintf(name, sizeof name, "longest long path (regions %zu-%zu)", longest_from, longest_to);
+  report(name, region(longest_to), region(longest_from), 1);
+}

@@ -1,0 +1,225 @@
+#include "tools/dbf_writer.hpp"
+
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+
+namespace dbf {
+namespace {
+
+constexpr std::uint8_t dbase3_version = 0x03;
+constexpr std::uint8_t header_terminator = 0x0D;
+constexpr std::uint8_t end_of_file_mark = 0x1A;
+constexpr int header_fixed_length = 32;
+constexpr int descriptor_length = 32;
+// dBASE III PLUS follows the terminator with one 0x00 byte and counts it in the header.
+constexpr int terminator_length = 2;
+
+void numbered(Layout& layout, std::string_view stem, int width) {
+  for (int i = 1; i <= 10; ++i)
+    layout.fields.push_back({std::string(stem) + std::to_string(i), 'C', width});
+}
+
+Layout make_sw_layout() {
+  Layout layout;
+  layout.fields = {{"COUNTRY", 'C', 20}, {"SITE", 'C', 6}, {"STATION", 'C', 24}, {"TARGET", 'C', 2},
+                   {"START", 'C', 4},    {"STOP", 'C', 4}, {"LANGUAGE", 'C', 13}};
+  numbered(layout, "FREQ", 7);
+  numbered(layout, "MODE", 1);
+  numbered(layout, "POWER", 4);
+  numbered(layout, "AZIMUTH", 3);
+  for (Field field : std::vector<Field>{{"TXSITE", 'C', 20},
+                                        {"ADDRESS", 'C', 20},
+                                        {"CONTACT", 'C', 20},
+                                        {"DETAILS", 'C', 24},
+                                        {"SOURCE", 'C', 4},
+                                        {"REMARKS", 'C', 30},
+                                        {"DAYS", 'C', 8},
+                                        {"UPDATED", 'C', 9}}) {
+    layout.fields.push_back(field);
+  }
+  return layout;
+}
+
+Layout make_wv_layout() {
+  Layout layout;
+  layout.fields = {{"NOTES", 'C', 20},     {"COUNTRY", 'C', 22}, {"STATION", 'C', 24},
+                   {"POWER", 'C', 4},      {"TIME", 'C', 4},     {"MODE", 'C', 1},
+                   {"DETAILS", 'C', 20},   {"TARGET", 'C', 16},  {"DAY", 'C', 10},
+                   {"FREQUENCY", 'C', 13}, {"SOURCE", 'C', 1}};
+  return layout;
+}
+
+void put_int16(std::string& out, std::size_t offset, int value) {
+  out[offset] = static_cast<char>(value & 0xFF);
+  out[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
+}
+
+void put_int32(std::string& out, std::size_t offset, std::int32_t value) {
+  auto bits = static_cast<std::uint32_t>(value);
+  for (std::size_t i = 0; i < 4; ++i) out[offset + i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+std::string descriptor(const Field& field) {
+  std::string bytes(descriptor_length, '\0');
+  std::copy_n(field.name.begin(), std::min<std::size_t>(field.name.size(), 10), bytes.begin());
+  bytes[11] = field.type;
+  bytes[16] = static_cast<char>(field.width);
+  return bytes;
+}
+
+std::vector<std::string> split_bars(std::string_view line) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t bar = line.find('|', start);
+    parts.emplace_back(line.substr(start, bar - start));
+    if (bar == std::string_view::npos) return parts;
+    start = bar + 1;
+  }
+}
+
+// Column i of the text goes to field columns[i] of the layout; -1 is the deletion mark.
+constexpr int deleted_column = -1;
+
+bool parse_header(const Layout& layout, std::string_view line, std::vector<int>& columns,
+                  std::string& error) {
+  for (const std::string& name : split_bars(line)) {
+    if (name == "DELETED") {
+      columns.push_back(deleted_column);
+      continue;
+    }
+    int index = field_index(layout, name);
+    if (index < 0) {
+      error = "unknown field name: " + name;
+      return false;
+    }
+    columns.push_back(index);
+  }
+  return true;
+}
+
+bool parse_row(const Layout& layout, std::string_view line, const std::vector<int>& columns,
+               std::vector<Row>& rows, std::string& error) {
+  std::vector<std::string> values = split_bars(line);
+  if (values.size() > columns.size()) {
+    error = "more values than field names: " + std::string(line);
+    return false;
+  }
+  Row row;
+  row.values.resize(layout.fields.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (columns[i] == deleted_column) {
+      row.deleted = values[i] == "*";
+    } else {
+      row.values[static_cast<std::size_t>(columns[i])] = values[i];
+    }
+  }
+  rows.push_back(std::move(row));
+  return true;
+}
+
+}  // namespace
+
+const Layout& sw_update_layout() {
+  static const Layout layout = make_sw_layout();
+  return layout;
+}
+
+const Layout& wv_update_layout() {
+  static const Layout layout = make_wv_layout();
+  return layout;
+}
+
+int field_index(const Layout& layout, std::string_view name) {
+  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+    if (layout.fields[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int field_offset(const Layout& layout, std::string_view name) {
+  int offset = 1;
+  for (const Field& field : layout.fields) {
+    if (field.name == name) return offset;
+    offset += field.width;
+  }
+  return -1;
+}
+
+int record_length(const Layout& layout) {
+  int length = 1;
+  for (const Field& field : layout.fields) length += field.width;
+  return length;
+}
+
+int header_length(const Layout& layout) {
+  return header_fixed_length + descriptor_length * static_cast<int>(layout.fields.size()) +
+         terminator_length;
+}
+
+bool set_value(const Layout& layout, Row& row, std::string_view name, std::string_view value) {
+  int index = field_index(layout, name);
+  if (index < 0) return false;
+  row.values.resize(layout.fields.size());
+  row.values[static_cast<std::size_t>(index)] = std::string(value);
+  return true;
+}
+
+void write_header(std::ostream& out, const Layout& layout, std::int32_t record_count, Date date) {
+  std::string header(header_fixed_length, '\0');
+  header[0] = static_cast<char>(dbase3_version);
+  header[1] = static_cast<char>(date.year - 1900);
+  header[2] = static_cast<char>(date.month);
+  header[3] = static_cast<char>(date.day);
+  put_int32(header, 4, record_count);
+  put_int16(header, 8, header_length(layout));
+  put_int16(header, 10, record_length(layout));
+  for (const Field& field : layout.fields) header += descriptor(field);
+  header += static_cast<char>(header_terminator);
+  header += '\0';
+  out << header;
+}
+
+void write_record(std::ostream& out, const Layout& layout, const Row& row) {
+  std::string record(1, row.deleted ? '*' : ' ');
+  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+    std::string value = i < row.values.size() ? row.values[i] : "";
+    value.resize(static_cast<std::size_t>(layout.fields[i].width), ' ');
+    record += value;
+  }
+  out << record;
+}
+
+void write_end(std::ostream& out) { out << static_cast<char>(end_of_file_mark); }
+
+std::vector<std::uint8_t> encode_dbf(const Layout& layout, const std::vector<Row>& rows,
+                                     Date date) {
+  std::ostringstream out;
+  write_header(out, layout, static_cast<std::int32_t>(rows.size()), date);
+  for (const Row& row : rows) write_record(out, layout, row);
+  write_end(out);
+  std::string bytes = out.str();
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+bool parse_rows(const Layout& layout, std::string_view text, std::vector<Row>& rows,
+                std::string& error) {
+  std::vector<int> columns;
+  bool have_header = false;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    if (!have_header) {
+      if (!parse_header(layout, line, columns, error)) return false;
+      have_header = true;
+    } else if (!parse_row(layout, line, columns, rows, error)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace dbf
