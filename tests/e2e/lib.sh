@@ -97,6 +97,14 @@ e2e_row_sgr() { tmux_ capture-pane -p -e -S $(($1 - 1)) -E $(($1 - 1)); }
 
 e2e_row_has() { [[ $(e2e_row "$1") == *"$2"* ]]; }
 
+# TEXT as the chart screen shows it: each cell of its 40-column text grid takes two
+# terminal columns, the character in the first ("Miles" -> "M i l e s").
+e2e_grid_text() {
+  local text=$1 out="" i
+  for ((i = 0; i < ${#text}; i++)); do out+="${text:i:1} "; done
+  echo "${out% }"
+}
+
 # The screen as text, all rows.
 e2e_screen() { tmux_ capture-pane -p; }
 e2e_screen_has() { [[ $(e2e_screen) == *"$1"* ]]; }
