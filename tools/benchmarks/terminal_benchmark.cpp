@@ -1,6 +1,7 @@
 // Runs the real propchart on the sample data in a pseudo-terminal of 80 x 25 and prints
 // what the terminal backend costs:
-//   - the time from start to the complete first screen (goal: under 20 ms),
+//   - the time from start to the complete first screen (goal: under 20 ms), median and
+//     slowest of several starts,
 //   - the bytes sent for one highlight move "]" (goal: at most 300),
 //   - the CPU used while it waits at the menu for 2 s (goal: under 1 % of a core).
 // Frames are told apart by the backend's frame marks (SUITE_FRAME_TITLE=1).
@@ -13,14 +14,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
+
+constexpr int starts = 9;
 
 using Clock = std::chrono::steady_clock;
 
@@ -89,6 +94,12 @@ std::size_t idle(const Child& child, double seconds) {
   return written;
 }
 
+void stop(Child& child) {
+  kill(child.pid, SIGTERM);
+  waitpid(child.pid, nullptr, 0);
+  close(child.terminal);
+}
+
 int fail(const char* what) {
   std::fprintf(stderr, "terminal_benchmark: %s\n", what);
   return 1;
@@ -103,12 +114,20 @@ int main() {
   std::string make_data = (bin / "make_sample_data").string() + " '" + scratch + "' >/dev/null";
   if (std::system(make_data.c_str()) != 0) return fail("make_sample_data failed");
 
-  auto started = Clock::now();
-  Child child = start_propchart(bin / "propchart", scratch);
-  if (child.pid < 0) return fail("forkpty failed");
-  std::string first = read_until(child, frame_mark(1));
-  auto first_screen = Clock::now() - started;
-  if (first.empty()) return fail("no first screen");
+  std::vector<double> first_screen_ms;
+  std::string first;
+  Child child;
+  for (int start = 1; start <= starts; ++start) {
+    auto started = Clock::now();
+    child = start_propchart(bin / "propchart", scratch);
+    if (child.pid < 0) return fail("forkpty failed");
+    first = read_until(child, frame_mark(1));
+    if (first.empty()) return fail("no first screen");
+    first_screen_ms.push_back(
+        std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+    if (start < starts) stop(child);
+  }
+  std::sort(first_screen_ms.begin(), first_screen_ms.end());
 
   double cpu_before = cpu_seconds(child.pid);
   std::size_t idle_bytes = idle(child, 2.0);
@@ -119,16 +138,15 @@ int main() {
   if (move.empty()) return fail("no frame after ]");
   std::size_t mark_bytes = frame_mark(2).size();
 
-  std::printf("first screen:      %.2f ms (goal < 20 ms), %zu bytes\n",
-              std::chrono::duration<double, std::milli>(first_screen).count(), first.size());
+  std::printf(
+      "first screen:      %.2f ms median, %.2f ms slowest of %d starts (goal < 20 ms), %zu bytes\n",
+      first_screen_ms[starts / 2], first_screen_ms.back(), starts, first.size());
   std::printf("highlight move ]:  %zu bytes (goal <= 300), %zu of them the frame mark\n",
               move.size(), mark_bytes);
   std::printf("idle at the menu:  %.3f %% of a core over 2 s (goal < 1 %%), %zu bytes written\n",
               100.0 * cpu_used / 2.0, idle_bytes);
 
-  kill(child.pid, SIGTERM);
-  waitpid(child.pid, nullptr, 0);
-  close(child.terminal);
+  stop(child);
   std::filesystem::remove_all(scratch);
   return 0;
 }
