@@ -17,12 +17,16 @@ std::vector<std::uint8_t> as_vector(std::span<const std::uint8_t> bytes) {
   return {bytes.begin(), bytes.end()};
 }
 
+std::vector<std::uint8_t> config_bytes(std::string latitude, std::string longitude) {
+  common::ConfigRecord config;
+  config.receiver_latitude = std::move(latitude);
+  config.receiver_longitude = std::move(longitude);
+  return as_vector(common::encode_config(config));
+}
+
 // A receiving station in Kansas listening to London.
 void write_station_files(TestMachine& test) {
-  common::ConfigRecord config;
-  config.receiver_latitude = " 39\xF8 06' N";
-  config.receiver_longitude = " 94\xF8 38' W";
-  test.write_file("COM.DAT", as_vector(common::encode_config(config)));
+  test.write_file("COM.DAT", config_bytes(" 39\xF8 06' N", " 94\xF8 38' W"));
   common::ReceiverStateRecord state;
   state.sunspot_number = 104.96f;
   state.solar_flux_text = "150";
@@ -161,6 +165,77 @@ TEST(PropagationMenu, MissingFilesAreCreatedEmptyAndTheMenuStillRuns) {
   EXPECT_TRUE(test.read_file("COM.DAT").empty());
   EXPECT_TRUE(test.read_file("TEMP.DAT").empty());
   EXPECT_EQ(highlighted_position(test.console), 1);
+}
+
+// The chart's title names the region it plots: list position 1 is region 16, position 2
+// region 1.
+TEST(PropagationMenu, EnterChartsTheHighlightedRegion) {
+  struct Case {
+    const char* keys;
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{"{Enter}", "N.AMERICA (Kansas)"}, Case{"]{Enter}", "C.AMERICA (Belize)"},
+        Case{"[{Enter}", "AUSTRALIA (Melbourne)"}}) {
+    TestMachine test(c.keys);
+    EXPECT_EQ(run_menu(test), "out of keys");
+    ASSERT_EQ(test.console.screen_mode(), platform::ScreenMode::graphics) << c.keys;
+    EXPECT_NE(test.console.row_text(1).find(c.title), std::string::npos)
+        << c.keys << ": " << test.console.row_text(1);
+  }
+}
+
+TEST(PropagationMenu, AfterAChartTheWholeScreenComesBackWithTheSameHighlight) {
+  TestMachine test("]]{Enter}x{Esc}");
+  EXPECT_EQ(run_menu(test), "out of keys");
+  ASSERT_EQ(test.console.screen_mode(), platform::ScreenMode::text);
+  EXPECT_EQ(highlighted_position(test.console), 3);
+  EXPECT_EQ(screen_row(test.console, 9).substr(0, 14), "Enter Command:");
+  EXPECT_EQ(screen_row(test.console, 13).substr(33, 16), "PROPAGATION MENU");
+  EXPECT_EQ(screen_row(test.console, 5).substr(0, 9), "FREQUENCY");
+  EXPECT_EQ(test.console.cell(1, 1).background, 1);
+}
+
+// Changes the receiver position in COM.DAT when the first "]" is read, while the menu
+// runs with the file open.
+class MovingReceiverConsole : public platform::VirtualConsole {
+ public:
+  MovingReceiverConsole(std::string_view keys, platform::Disk& disk)
+      : VirtualConsole(platform::parse_key_script(keys)), disk_(disk) {}
+  std::string inkey() override {
+    std::string key = VirtualConsole::inkey();
+    if (key == "]" && !moved_) {
+      platform::RecordFile file = disk_.open_record("COM.DAT", common::config_record_length);
+      file.write(1, config_bytes(" 35\xF8 42' N", "139\xF8 46' E"));  // Tokyo
+      moved_ = true;
+    }
+    return key;
+  }
+
+ private:
+  platform::Disk& disk_;
+  bool moved_ = false;
+};
+
+// Once R has been used, even without a change, the chart takes the receiver from the menu;
+// before that, from COM.DAT as it stands when the chart is drawn.
+TEST(PropagationMenu, ReceiverCommandMakesChartsUseTheMenusPosition) {
+  struct Case {
+    const char* keys;
+    const char* miles;
+  };
+  for (const Case& c : {Case{"R{Enter}{Enter}]]]]]]{Enter}", "Miles= 4342"},
+                        Case{"]]]]]]{Enter}", "Miles= 5935"}}) {
+    TestMachine test;
+    write_station_files(test);
+    MovingReceiverConsole console(c.keys, test.disk);
+    platform::Machine machine{console, test.disk};
+    EXPECT_THROW(propchart::run_propchart(machine), platform::OutOfKeys);
+    ASSERT_EQ(console.screen_mode(), platform::ScreenMode::graphics) << c.keys;
+    EXPECT_NE(console.row_text(1).find("W.EUROPE (London)"), std::string::npos);
+    EXPECT_NE(console.row_text(2).find(c.miles), std::string::npos)
+        << c.keys << ": " << console.row_text(2);
+  }
 }
 
 }  // namespace
