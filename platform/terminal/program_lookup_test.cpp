@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+
+#include "tests/support/test_machine.hpp"
 
 namespace {
 
@@ -32,10 +36,23 @@ TEST(ProgramLookup, TakesTheFirstThatHoldsIt) {
 }
 
 TEST(ProgramLookup, ExecutableFilesOnly) {
-  EXPECT_TRUE(platform::is_executable_file("/bin/sh"));
-  EXPECT_FALSE(platform::is_executable_file("/bin"));
-  EXPECT_FALSE(platform::is_executable_file("/etc/passwd"));
-  EXPECT_FALSE(platform::own_directory().empty());
+  testing_support::ScratchDirectory directory;
+  auto program = directory.path() / "WV";
+  auto data = directory.path() / "COM.DAT";
+  std::ofstream(program) << "program";
+  std::ofstream(data) << "data";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  std::filesystem::create_directory(directory.path() / "dir");
+  EXPECT_TRUE(platform::is_executable_file(program.string()));
+  EXPECT_FALSE(platform::is_executable_file(data.string()));
+  EXPECT_FALSE(platform::is_executable_file((directory.path() / "dir").string()));
+  EXPECT_FALSE(platform::is_executable_file((directory.path() / "missing").string()));
+}
+
+TEST(ProgramLookup, OwnDirectoryHoldsThisBinary) {
+  auto own = platform::own_directory();
+  ASSERT_FALSE(own.empty());
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(own) / "platform_terminal_tests"));
 }
 
 }  // namespace

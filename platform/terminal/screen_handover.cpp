@@ -83,9 +83,10 @@ std::optional<Screen> decode_screen(std::span<const std::uint8_t> bytes) {
 }
 
 bool hand_over_screen(const Screen& screen) {
-  const char* directory = std::getenv("TMPDIR");
-  std::string name = std::string(directory != nullptr && *directory != '\0' ? directory : "/tmp") +
-                     "/suite-screen-XXXXXX";
+  std::error_code error;
+  std::filesystem::path directory = std::filesystem::temp_directory_path(error);  // TMPDIR first
+  if (error) return false;
+  std::string name = (directory / "suite-screen-XXXXXX").string();
   int descriptor = ::mkstemp(name.data());
   if (descriptor < 0) return false;
   auto bytes = encode_screen(screen);

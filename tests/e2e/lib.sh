@@ -29,7 +29,7 @@ e2e_init() {
   E2E_SERVER="term-$1-$$"
   E2E_BIN=$2
   E2E_SOURCE=$3
-  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/suite-e2e-XXXXXX")
+  E2E_DIR=$(mktemp -d -t suite-e2e-XXXXXX)
   trap e2e_cleanup EXIT
   command -v tmux >/dev/null || e2e_fail "tmux is not installed"
 }
