@@ -142,6 +142,11 @@ e2e_colours() {
   echo "$fg;$bg"
 }
 
+# Waits for a beep (the BEL the backend sends, seen through tmux's alert-bell hook).
+e2e_wait_bell() {
+  timeout "$E2E_TIMEOUT" tmux -L "$E2E_SERVER" wait-for bell || e2e_fail "no beep"
+}
+
 # Waits until the program has ended and prints its exit status.
 e2e_wait_exit() {
   timeout "$E2E_TIMEOUT" tmux -L "$E2E_SERVER" wait-for exited || e2e_fail "the program did not end"
