@@ -26,8 +26,11 @@ namespace {
 // uses no measurable CPU; a key that arrives ends the wait at once.
 constexpr int idle_poll_milliseconds = 20;
 
+// A terminal that reports no size (0 x 0, as serial lines do) is taken to be large enough:
+// waiting for it to grow would never end.
 bool large_enough(WindowSize size) {
-  return size.rows >= text_rows && size.columns >= text_columns;
+  bool unknown = size.rows == 0 && size.columns == 0;
+  return unknown || (size.rows >= text_rows && size.columns >= text_columns);
 }
 
 }  // namespace
@@ -243,6 +246,7 @@ bool TerminalConsole::run_program(std::string_view name) {
   ignore_interrupts(true);
   pid_t child = fork();
   if (child == 0) {
+    // The child takes Ctrl-C and Ctrl-\ the usual way (exec makes the handlers defaults).
     ignore_interrupts(false);
     std::string argument0(name);
     char* arguments[] = {argument0.data(), nullptr};
@@ -250,13 +254,15 @@ bool TerminalConsole::run_program(std::string_view name) {
     _exit(127);
   }
   int status = 0;
-  while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  if (child > 0) {
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
   }
   ignore_interrupts(false);
   if (handed_over) cancel_handover();
   take_terminal();
   shown_.reset();
   changed();
+  // 127: the child could not exec the program.
   return child > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
 }
 
