@@ -15,6 +15,10 @@ e2e_row_has 1 "WAVELYN PLUS: COMMUNICATIONS RECEIVER" || e2e_fail "status screen
 e2e_row_has 16 "N. AMERICA (Kansas)    94°38'W  39°06'N" || e2e_fail "region list missing"
 [[ $(e2e_colours 16 1) == "37;41" ]] || e2e_fail "highlight colours $(e2e_colours 16 1)"
 
+# The cursor waits behind "Enter Command:" (row 9, column 15; tmux counts from 0).
+[[ $(tmux_ display-message -p '#{cursor_flag} #{cursor_y} #{cursor_x}') == "1 8 14" ]] ||
+  e2e_fail "cursor $(tmux_ display-message -p '#{cursor_flag} #{cursor_y} #{cursor_x}')"
+
 e2e_press ']'
 [[ $(e2e_colours 16 1) == "30;106" ]] || e2e_fail "old entry colours $(e2e_colours 16 1)"
 [[ $(e2e_colours 17 39) == "37;41" ]] || e2e_fail "new highlight colours $(e2e_colours 17 39)"
