@@ -20,6 +20,8 @@ e2e_fail() {
 
 e2e_cleanup() {
   if [[ -n ${E2E_SERVER:-} ]]; then tmux -L "$E2E_SERVER" kill-server 2>/dev/null || true; fi
+  # kill-server leaves the socket file behind.
+  if [[ -n ${E2E_SOCKET:-} ]]; then rm -f "$E2E_SOCKET"; fi
   if [[ -n ${E2E_DIR:-} ]]; then rm -rf "$E2E_DIR"; fi
 }
 
@@ -49,6 +51,7 @@ e2e_start() {
   pane+=" $command; echo \$? > status; stty -a > stty; tmux -L $E2E_SERVER wait-for -S exited;"
   pane+=" tmux -L $E2E_SERVER wait-for never"
   tmux -f /dev/null -L "$E2E_SERVER" new-session -d -x "$columns" -y "$rows" "$pane"
+  E2E_SOCKET=$(tmux_ display-message -p '#{socket_path}')
   tmux_ set-option -g status off
   tmux_ set-hook -g pane-title-changed 'wait-for -S title'
   tmux_ set-hook -g alert-bell 'wait-for -S bell'
