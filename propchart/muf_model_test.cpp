@@ -188,16 +188,36 @@ TEST(PredictHour, LowerLimitOfMelbourneToLondonAt16IsExactlyHalfAPixel) {
   EXPECT_EQ(190 - 4 * prediction.lower_limit, 172.5f);
 }
 
+// Each variant comes right after the reference path, so a result kept from the call before
+// would show.
 TEST(PredictHour, EveryInputCountsBetweenCalls) {
-  auto muf = [](float sunspots, int transmitter, const char* date, float long_path) {
-    return propchart::predict_hour(9, sunspots, region(transmitter), region(16), date, long_path).muf;
+  struct Inputs {
+    float sunspots;
+    int transmitter, receiver;
+    const char* date;
+    float long_path;
   };
-  float reference = muf(100, 3, "06-15", 0);
-  EXPECT_NE(muf(50, 3, "06-15", 0), reference);
-  EXPECT_NE(muf(100, 5, "06-15", 0), reference);
-  EXPECT_NE(muf(100, 3, "12-15", 0), reference);
-  EXPECT_NE(muf(100, 3, "06-15", 1), reference);
-  EXPECT_EQ(muf(100, 3, "06-15", 0), reference);
+  auto muf = [](const Inputs& in) {
+    return propchart::predict_hour(9, in.sunspots, region(in.transmitter), region(in.receiver),
+                                   in.date, in.long_path)
+        .muf;
+  };
+  const Inputs reference{100, 3, 16, "06-15", 0};
+  const float reference_muf = muf(reference);
+  const Inputs variants[] = {
+      {50, 3, 16, "06-15", 0},  {100, 5, 16, "06-15", 0}, {100, 3, 1, "06-15", 0},
+      {100, 3, 16, "12-15", 0}, {100, 3, 16, "06-01", 0},  // the day alone
+      {100, 3, 16, "06-15", 1},
+  };
+  for (const Inputs& variant : variants) {
+    EXPECT_EQ(muf(reference), reference_muf);
+    EXPECT_NE(muf(variant), reference_muf)
+        << variant.sunspots << " " << variant.transmitter << " " << variant.receiver << " "
+        << variant.date << " " << variant.long_path;
+  }
+  // Any non-zero flag selects the long path.
+  EXPECT_EQ(muf({100, 3, 16, "06-15", 2}), muf({100, 3, 16, "06-15", 1}));
+  EXPECT_EQ(muf(reference), reference_muf);
 }
 
 TEST(PredictHour, DegeneratePathsGiveFiniteValues) {
