@@ -182,6 +182,24 @@ TEST_F(ChartTest, UpperCurveAtLeastTwoMegahertzAboveTheMuf) {
   EXPECT_FALSE(console.pixel(220, 144));
 }
 
+TEST_F(ChartTest, LowerLimitAboveTheMufLiftsTheMufAndUpperCurves) {
+  // The long path from Kansas to Belize at 18 UTC, sunspot number 0: MUF 6.96 MHz under a
+  // lower limit of 13.05 MHz, which all three curves then follow (y 137.8).
+  arguments.chart_target = 161;
+  arguments.sunspot_number = 0;
+  arguments.long_path = 1;
+  plot();
+  propchart::HourPrediction p =
+      propchart::predict_hour(18, 0, region(1), region(16), "06-15", 1);
+  ASSERT_GT(p.lower_limit, p.muf + 2);
+  const int y = expected_pixel(p.lower_limit);
+  std::vector<Line> lines = curve_lines(18);
+  EXPECT_EQ(lines[0].y1, y);
+  EXPECT_EQ(lines[1].y1, y + 1);
+  EXPECT_EQ(lines[2].y1, y);
+  EXPECT_EQ(lines[3].y1, y);
+}
+
 struct HalfwayCase {
   int receiver, transmitter;
   float sunspot_number, long_path;

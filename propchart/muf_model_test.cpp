@@ -100,6 +100,37 @@ TEST(SegmentEstimate, SegmentInTheGapAboveNuOneHasNoControlPoint) {
   EXPECT_LT(propchart::estimate_segment_muf(12, 100, {0, 0}, {0, -30}, "06-15"), 100);
 }
 
+struct EstimateCase {
+  float hour, sunspot_number;
+  SignedPosition start, end;
+  const char* date;
+  float estimate;
+};
+
+// Values worked out step by step apart from this code, in single precision; each case
+// turns on one step that a slip would change.
+TEST(SegmentEstimate, ReferenceValues) {
+  const EstimateCase cases[] = {
+      // control point longitude beyond 2p is brought back; the latitude and day-length factors
+      {22, 40, {69.7f, -40.9f}, {78.6f, -64.2f}, "07-15", 4.59453535f},
+      {9, 100, {-28.5f, 10.9f}, {24.1f, 24.6f}, "04-18", 25.5566559f},  // hemispheres; w = 0.5
+      {2, 190, {-57.2f, 84.6f}, {-40.9f, 73.4f}, "01-24", 22.6452179f},  // sunset after 24
+      {23, 10, {0.4f, -175.2f}, {3.6f, -119.4f}, "12-27", 19.2803459f},  // sunrise before 0
+      {1, 120, {54.3f, -16.3f}, {52.7f, -11.3f}, "12-12", 3.45764518f},  // noon after 24
+      {17, 40, {-86.3f, 5.5f}, {-89.9f, 44.6f}, "06-12", 2.62802482f},   // the sun stays low
+      {6, 100, {-73.5f, -139.3f}, {-89.9f, 141.9f}, "06-10", 9.1510458f},  // not quite low
+      {21, 60, {24.1f, 123.6f}, {-44.3f, 156.6f}, "08-06", 34.0698051f},  // obliquity at most p/2
+      {10, 110, {4.9f, 72.6f}, {-6.3f, 81.1f}, "10-21", 11.0323544f},     // the least day value
+      {6, 30, {87.8f, 109.3f}, {89.9f, 126.1f}, "08-07", 2.80213571f},   // 0.000999999 near the pole
+  };
+  for (const EstimateCase& c : cases) {
+    EXPECT_EQ(propchart::estimate_segment_muf(c.hour, c.sunspot_number, c.start, c.end, c.date),
+              c.estimate)
+        << c.start.latitude << " " << c.start.longitude << " " << c.end.latitude << " "
+        << c.end.longitude << " " << c.date << " hour " << c.hour;
+  }
+}
+
 TEST(SegmentEstimate, ScalesWithTheSunspotFactor) {
   SignedPosition a{39, 95}, b{45, 60};
   float quiet = propchart::estimate_segment_muf(15, 0, a, b, "03-21");
@@ -188,16 +219,36 @@ TEST(PredictHour, LowerLimitOfMelbourneToLondonAt16IsExactlyHalfAPixel) {
   EXPECT_EQ(190 - 4 * prediction.lower_limit, 172.5f);
 }
 
+// Each variant comes right after the reference path, so a result kept from the call before
+// would show.
 TEST(PredictHour, EveryInputCountsBetweenCalls) {
-  auto muf = [](float sunspots, int transmitter, const char* date, float long_path) {
-    return propchart::predict_hour(9, sunspots, region(transmitter), region(16), date, long_path).muf;
+  struct Inputs {
+    float sunspots;
+    int transmitter, receiver;
+    const char* date;
+    float long_path;
   };
-  float reference = muf(100, 3, "06-15", 0);
-  EXPECT_NE(muf(50, 3, "06-15", 0), reference);
-  EXPECT_NE(muf(100, 5, "06-15", 0), reference);
-  EXPECT_NE(muf(100, 3, "12-15", 0), reference);
-  EXPECT_NE(muf(100, 3, "06-15", 1), reference);
-  EXPECT_EQ(muf(100, 3, "06-15", 0), reference);
+  auto muf = [](const Inputs& in) {
+    return propchart::predict_hour(9, in.sunspots, region(in.transmitter), region(in.receiver),
+                                   in.date, in.long_path)
+        .muf;
+  };
+  const Inputs reference{100, 3, 16, "06-15", 0};
+  const float reference_muf = muf(reference);
+  const Inputs variants[] = {
+      {50, 3, 16, "06-15", 0},  {100, 5, 16, "06-15", 0}, {100, 3, 1, "06-15", 0},
+      {100, 3, 16, "12-15", 0}, {100, 3, 16, "06-01", 0},  // the day alone
+      {100, 3, 16, "06-15", 1},
+  };
+  for (const Inputs& variant : variants) {
+    EXPECT_EQ(muf(reference), reference_muf);
+    EXPECT_NE(muf(variant), reference_muf)
+        << variant.sunspots << " " << variant.transmitter << " " << variant.receiver << " "
+        << variant.date << " " << variant.long_path;
+  }
+  // Any non-zero flag selects the long path.
+  EXPECT_EQ(muf({100, 3, 16, "06-15", 2}), muf({100, 3, 16, "06-15", 1}));
+  EXPECT_EQ(muf(reference), reference_muf);
 }
 
 TEST(PredictHour, DegeneratePathsGiveFiniteValues) {

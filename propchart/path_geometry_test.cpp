@@ -129,6 +129,25 @@ TEST(PathGeometry, BeamIsMeasuredClockwiseFromNorth) {
   }
 }
 
+// Ends more than 180 degrees of longitude apart: the short path crosses the date line.
+TEST(PathGeometry, BeamAcrossTheDateLine) {
+  struct Case {
+    SignedPosition transmitter, receiver;
+    float beam_low, beam_high;
+  };
+  const Case cases[] = {
+      {{35.7f, -139.77f}, {39.1f, 94.63f}, 318, 319},  // Tokyo from Kansas: north-west
+      {{39, 170}, {39, -170}, 83, 84},                 // 170 W from 170 E: east
+      {{39, -170}, {39, 170}, 276, 277},               // 170 E from 170 W: west
+      {{60, -160}, {40, 20}, 359.9f, 360},             // exactly 180 apart: over the pole
+  };
+  for (const Case& c : cases) {
+    float beam = propchart::compute_path_geometry(c.transmitter, c.receiver, 100, 0).beam;
+    EXPECT_GE(beam, c.beam_low) << c.transmitter.longitude << " from " << c.receiver.longitude;
+    EXPECT_LE(beam, c.beam_high) << c.transmitter.longitude << " from " << c.receiver.longitude;
+  }
+}
+
 TEST(PathGeometry, LongPathTurnsTheBeamAndKeepsTheShortHopAngle) {
   for (int transmitter = 1; transmitter <= 15; ++transmitter) {
     propchart::PathGeometry short_path =
