@@ -101,9 +101,11 @@ PathGeometry compute_path_geometry(const SignedPosition& transmitter,
                                    float long_path) {
   float receiver_latitude = degrees_to_radians(receiver.latitude);
   float transmitter_latitude = degrees_to_radians(transmitter.latitude);
+  // Each position is converted to radians by itself, before the difference is taken.
   float q = std::sin(receiver_latitude) * std::sin(transmitter_latitude) +
             std::cos(receiver_latitude) * std::cos(transmitter_latitude) *
-                std::cos(degrees_to_radians(receiver.longitude - transmitter.longitude));
+                std::cos(degrees_to_radians(receiver.longitude) -
+                         degrees_to_radians(transmitter.longitude));
   PathGeometry path;
   path.short_path_angle = radians_to_degrees(geometry_arc_cos(q));
   path.path_angle = long_path != 0 ? 360 - path.short_path_angle : path.short_path_angle;
