@@ -14,8 +14,9 @@ e2e_sample_data
 cd "$E2E_DIR"
 mkdir before
 cp COM.DAT TEMP.DAT before/
-# The demo's broadcasts repeated 1,000 times: 17,000 rows that make 50,000 records.
-import_rows=1000
+# The demo's broadcasts repeated 3,000 times: 51,000 rows that make 150,000 records, so
+# that the import still runs when the signal comes on a slow or busy machine.
+import_rows=3000
 if [[ $task == import ]]; then
   {
     grep -v '^[A-Z][A-Z ]*|' "$E2E_SOURCE/tools/sample_data/sw_upd.txt"
