@@ -152,4 +152,16 @@ void VirtualConsole::add_keys(const std::vector<std::string>& keys) {
   keys_.insert(keys_.end(), keys.begin(), keys.end());
 }
 
+std::string run_to_end(int (*main_procedure)(Machine&), Machine& machine,
+                       const VirtualConsole& console) {
+  try {
+    main_procedure(machine);
+  } catch (const OutOfKeys&) {
+    return "out of keys";
+  }
+  if (!console.failure().empty()) return "failed: " + console.failure();
+  if (!console.started_program().empty()) return "started " + console.started_program();
+  return "returned";
+}
+
 }  // namespace platform

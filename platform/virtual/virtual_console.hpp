@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/console.hpp"
+#include "platform/machine.hpp"
 #include "platform/screen.hpp"
 
 namespace platform {
@@ -81,5 +82,11 @@ class VirtualConsole : public Console {
   std::string failure_;
   int clock_seconds_ = 0;
 };
+
+// Runs a main procedure on a machine whose console is `console` to its end, or until the
+// key script is used up, and says how it ended: "started WV", "out of keys", "returned" or
+// "failed: MESSAGE".
+std::string run_to_end(int (*main_procedure)(Machine&), Machine& machine,
+                       const VirtualConsole& console);
 
 }  // namespace platform
