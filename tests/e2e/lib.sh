@@ -112,9 +112,10 @@ e2e_grid_text() {
 e2e_screen() { tmux_ capture-pane -p; }
 e2e_screen_has() { [[ $(e2e_screen) == *"$1"* ]]; }
 
-# e2e_colours ROW COLUMN: the cell's colours as the SGR numbers of its foreground and
-# background, "91;44" (39 and 49 for the defaults), read from capture-pane -e.
-e2e_colours() {
+# e2e_row_colours ROW: the colours of each of the row's 80 cells, one line a cell, as the SGR
+# numbers of its foreground and background, "91;44" (39 and 49 for the defaults), read from
+# capture-pane -e.
+e2e_row_colours() {
   local line column=0 i=0 fg=39 bg=49 char params p
   line=$(e2e_row_sgr "$1")
   while ((i < ${#line})); do
@@ -135,14 +136,20 @@ e2e_colours() {
       continue
     fi
     column=$((column + 1))
-    if ((column == $2)); then
-      echo "$fg;$bg"
-      return
-    fi
+    echo "$fg;$bg"
     i=$((i + 1))
   done
   # Past the end of what tmux printed: trailing blanks in the last colours.
-  echo "$fg;$bg"
+  for ((; column < 80; column++)); do echo "$fg;$bg"; done
+}
+
+# e2e_colours ROW COLUMN: the colours of one cell.
+e2e_colours() { e2e_row_colours "$1" | sed -n "$2p"; }
+
+# e2e_colour_runs ROW: the row's colours as runs, "37;44x13 30;43x53 37;44x14".
+e2e_colour_runs() {
+  e2e_row_colours "$1" | uniq -c | while read -r count colours; do printf '%s ' "${colours}x$count"; done |
+    sed 's/ $//'
 }
 
 # Waits for a beep (the BEL the backend sends, seen through tmux's alert-bell hook).
