@@ -2,7 +2,9 @@
 // every byte unchanged.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
+#include <string_view>
 
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
@@ -16,6 +18,18 @@ std::array<std::uint8_t, N> random_bytes(unsigned seed) {
   std::array<std::uint8_t, N> bytes{};
   for (auto& b : bytes) b = static_cast<std::uint8_t>(generator());
   return bytes;
+}
+
+// A single-precision value laid into a buffer by hand, little-endian.
+template <std::size_t N>
+void place_float(std::array<std::uint8_t, N>& bytes, std::size_t offset, float value) {
+  auto bits = std::bit_cast<std::uint32_t>(value);
+  for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+template <std::size_t N>
+void place_text(std::array<std::uint8_t, N>& bytes, std::size_t offset, std::string_view text) {
+  std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 TEST(ConfigRecord, RoundTripKeepsEveryByte) {
@@ -34,10 +48,17 @@ TEST(ConfigRecord, FieldsAtTheirOffsets) {
   bytes[126] = 9;
   bytes[98] = 0xFF;
   bytes[99] = 0xFF;
+  std::string longitude = " 94\xF8 38' W";
+  std::copy(longitude.begin(), longitude.end(), bytes.begin() + 24);
+  place_float(bytes, 100, 2.125f);
+  place_float(bytes, 104, -0.8f);
   std::string prefix = "PREFIX12345";
   std::copy(prefix.begin(), prefix.end(), bytes.begin() + 130);
   common::ConfigRecord record = common::decode_config(bytes);
   EXPECT_EQ(record.receiver_latitude, latitude);
+  EXPECT_EQ(record.receiver_longitude, longitude);
+  EXPECT_EQ(record.rtty_offset_khz, 2.125f);
+  EXPECT_EQ(record.cw_offset_khz, -0.8f);
   EXPECT_EQ(record.set_kind, 2);
   EXPECT_EQ(record.alt_mode, 24);
   EXPECT_EQ(record.time_delay, 9);
@@ -90,6 +111,27 @@ TEST(ReceiverStateRecord, RoundTripAndFields) {
   EXPECT_EQ(std::string(encoded.begin() + 47, encoded.begin() + 50), "150");
   EXPECT_EQ(encoded[113], 1);
   EXPECT_EQ(encoded[114], 0);
+}
+
+TEST(ReceiverStateRecord, FieldsAtTheirOffsets) {
+  std::array<std::uint8_t, common::receiver_state_record_length> bytes{};
+  bytes.fill('#');
+  place_float(bytes, 0, 104.96f);
+  place_text(bytes, 22, "047 6691:  07.04000      ");
+  place_text(bytes, 47, "150");
+  place_text(bytes, 62, " 51\xF8 30' N");
+  place_text(bytes, 72, " 00\xF8 07' W");
+  place_text(bytes, 82, "BBC WORLD SERVICE        ");
+  bytes[113] = 0x01;
+  bytes[114] = 0x01;
+  common::ReceiverStateRecord record = common::decode_receiver_state(bytes);
+  EXPECT_EQ(record.sunspot_number, 104.96f);
+  EXPECT_EQ(record.status_text, "047 6691:  07.04000      ");
+  EXPECT_EQ(record.solar_flux_text, "150");
+  EXPECT_EQ(record.transmitter_latitude, " 51\xF8 30' N");
+  EXPECT_EQ(record.transmitter_longitude, " 00\xF8 07' W");
+  EXPECT_EQ(record.station_name, "BBC WORLD SERVICE        ");
+  EXPECT_EQ(record.display_mode, 257);
 }
 
 TEST(BroadcastRecord, FieldsCoverAll121Bytes) {
