@@ -2,9 +2,7 @@
 // every byte unchanged.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <random>
-#include <string_view>
 
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
@@ -18,18 +16,6 @@ std::array<std::uint8_t, N> random_bytes(unsigned seed) {
   std::array<std::uint8_t, N> bytes{};
   for (auto& b : bytes) b = static_cast<std::uint8_t>(generator());
   return bytes;
-}
-
-// A single-precision value laid into a buffer by hand, little-endian.
-template <std::size_t N>
-void place_float(std::array<std::uint8_t, N>& bytes, std::size_t offset, float value) {
-  auto bits = std::bit_cast<std::uint32_t>(value);
-  for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
-}
-
-template <std::size_t N>
-void place_text(std::array<std::uint8_t, N>& bytes, std::size_t offset, std::string_view text) {
-  std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 TEST(ConfigRecord, RoundTripKeepsEveryByte) {
@@ -50,8 +36,8 @@ TEST(ConfigRecord, FieldsAtTheirOffsets) {
   bytes[99] = 0xFF;
   std::string longitude = " 94\xF8 38' W";
   std::copy(longitude.begin(), longitude.end(), bytes.begin() + 24);
-  place_float(bytes, 100, 2.125f);
-  place_float(bytes, 104, -0.8f);
+  common::write_float(bytes, 100, 2.125f);
+  common::write_float(bytes, 104, -0.8f);
   std::string prefix = "PREFIX12345";
   std::copy(prefix.begin(), prefix.end(), bytes.begin() + 130);
   common::ConfigRecord record = common::decode_config(bytes);
@@ -116,12 +102,12 @@ TEST(ReceiverStateRecord, RoundTripAndFields) {
 TEST(ReceiverStateRecord, FieldsAtTheirOffsets) {
   std::array<std::uint8_t, common::receiver_state_record_length> bytes{};
   bytes.fill('#');
-  place_float(bytes, 0, 104.96f);
-  place_text(bytes, 22, "047 6691:  07.04000      ");
-  place_text(bytes, 47, "150");
-  place_text(bytes, 62, " 51\xF8 30' N");
-  place_text(bytes, 72, " 00\xF8 07' W");
-  place_text(bytes, 82, "BBC WORLD SERVICE        ");
+  common::write_float(bytes, 0, 104.96f);
+  common::write_text(bytes, 22, 25, "047 6691:  07.04000      ");
+  common::write_text(bytes, 47, 3, "150");
+  common::write_text(bytes, 62, 10, " 51\xF8 30' N");
+  common::write_text(bytes, 72, 10, " 00\xF8 07' W");
+  common::write_text(bytes, 82, 25, "BBC WORLD SERVICE        ");
   bytes[113] = 0x01;
   bytes[114] = 0x01;
   common::ReceiverStateRecord record = common::decode_receiver_state(bytes);
