@@ -34,10 +34,17 @@ TEST(ConfigRecord, FieldsAtTheirOffsets) {
   bytes[126] = 9;
   bytes[98] = 0xFF;
   bytes[99] = 0xFF;
+  std::string longitude = " 94\xF8 38' W";
+  std::copy(longitude.begin(), longitude.end(), bytes.begin() + 24);
+  common::write_float(bytes, 100, 2.125f);
+  common::write_float(bytes, 104, -0.8f);
   std::string prefix = "PREFIX12345";
   std::copy(prefix.begin(), prefix.end(), bytes.begin() + 130);
   common::ConfigRecord record = common::decode_config(bytes);
   EXPECT_EQ(record.receiver_latitude, latitude);
+  EXPECT_EQ(record.receiver_longitude, longitude);
+  EXPECT_EQ(record.rtty_offset_khz, 2.125f);
+  EXPECT_EQ(record.cw_offset_khz, -0.8f);
   EXPECT_EQ(record.set_kind, 2);
   EXPECT_EQ(record.alt_mode, 24);
   EXPECT_EQ(record.time_delay, 9);
@@ -90,6 +97,27 @@ TEST(ReceiverStateRecord, RoundTripAndFields) {
   EXPECT_EQ(std::string(encoded.begin() + 47, encoded.begin() + 50), "150");
   EXPECT_EQ(encoded[113], 1);
   EXPECT_EQ(encoded[114], 0);
+}
+
+TEST(ReceiverStateRecord, FieldsAtTheirOffsets) {
+  std::array<std::uint8_t, common::receiver_state_record_length> bytes{};
+  bytes.fill('#');
+  common::write_float(bytes, 0, 104.96f);
+  common::write_text(bytes, 22, 25, "047 6691:  07.04000      ");
+  common::write_text(bytes, 47, 3, "150");
+  common::write_text(bytes, 62, 10, " 51\xF8 30' N");
+  common::write_text(bytes, 72, 10, " 00\xF8 07' W");
+  common::write_text(bytes, 82, 25, "BBC WORLD SERVICE        ");
+  bytes[113] = 0x01;
+  bytes[114] = 0x01;
+  common::ReceiverStateRecord record = common::decode_receiver_state(bytes);
+  EXPECT_EQ(record.sunspot_number, 104.96f);
+  EXPECT_EQ(record.status_text, "047 6691:  07.04000      ");
+  EXPECT_EQ(record.solar_flux_text, "150");
+  EXPECT_EQ(record.transmitter_latitude, " 51\xF8 30' N");
+  EXPECT_EQ(record.transmitter_longitude, " 00\xF8 07' W");
+  EXPECT_EQ(record.station_name, "BBC WORLD SERVICE        ");
+  EXPECT_EQ(record.display_mode, 257);
 }
 
 TEST(BroadcastRecord, FieldsCoverAll121Bytes) {

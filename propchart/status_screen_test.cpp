@@ -7,12 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/config_record.hpp"
+#include "common/receiver_state_record.hpp"
+#include "propchart/propagation_menu.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
 
 using testing_support::row_colours;
 using testing_support::screen_row;
+using testing_support::TestMachine;
 
 // A row with the box and block characters of the status screen shown as letters, so that
 // a golden row tells them apart: = and | double lines, + double corners, F full block,
@@ -277,6 +281,64 @@ TEST(StatusScreen, LeavesWhiteOnBlueAndTheCursorHidden) {
     EXPECT_EQ(console.current_background(), 1) << display_mode;
     EXPECT_FALSE(console.cursor_visible()) << display_mode;
   }
+}
+
+std::vector<std::uint8_t> state_bytes(std::string status_text) {
+  common::ReceiverStateRecord state;
+  state.status_text = std::move(status_text);
+  state.display_mode = 1;
+  auto bytes = common::encode_receiver_state(state);
+  return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::uint8_t> config_bytes(std::int16_t offset_correction) {
+  common::ConfigRecord config;
+  config.offset_correction = offset_correction;
+  config.rtty_offset_khz = 2.125f;
+  auto bytes = common::encode_config(config);
+  return {bytes.begin(), bytes.end()};
+}
+
+// At the first key read it keeps the screen as the run drew it at start, then changes
+// both files under the running program: another status text in TEMP.DAT, the offset
+// correction switched off in COM.DAT.
+class ChangingFilesConsole : public platform::VirtualConsole {
+ public:
+  ChangingFilesConsole(std::string_view keys, const TestMachine& test)
+      : VirtualConsole(platform::parse_key_script(keys)), test_(test) {}
+  std::string inkey() override {
+    if (start_rows_.empty()) {
+      for (int row = 1; row <= 8; ++row) start_rows_.push_back(shapes_row(*this, row));
+      test_.write_file("TEMP.DAT", state_bytes("012 302<8  11.75000      "));
+      test_.write_file("COM.DAT", config_bytes(0));
+    }
+    return VirtualConsole::inkey();
+  }
+  std::vector<std::string> start_rows_;
+
+ private:
+  const TestMachine& test_;
+};
+
+// The run decodes the status text it read at start each time it draws the status screen,
+// and reads the configuration afresh for it: after a chart the RTTY correction is gone.
+TEST(StatusScreen, RedrawAfterAChartKeepsTheTextAndRereadsTheConfiguration) {
+  TestMachine test;
+  test.write_file("TEMP.DAT", state_bytes("047 6691:  07.04000      "));
+  test.write_file("COM.DAT", config_bytes(1));
+  ChangingFilesConsole console("{Enter}x{Esc}", test);
+  platform::Machine machine{console, test.disk};
+  EXPECT_THROW(propchart::run_propchart(machine), platform::OutOfKeys);
+  ASSERT_EQ(console.screen_mode(), platform::ScreenMode::text);
+  ASSERT_EQ(console.start_rows_.size(), 8u);
+  EXPECT_EQ(console.start_rows_[6],
+            " 7.037.87   N   FAST   ATTEN ON     2    RTTY  1.8    A     OFF     YES   047   ");
+  EXPECT_EQ(console.start_rows_[1],
+            "             |        UUUF    FUUF  UUUF  UUUF    FUUF  UUUF MHz |              ");
+  EXPECT_EQ(screen_row(console, 7),
+            "07.040.00   N   FAST   ATTEN ON     2    RTTY  1.8    A     OFF     YES   047   ");
+  EXPECT_EQ(shapes_row(console, 2),
+            "             |  FUUF  UUUF    FUUF  F  F  FUUF    FUUF  FUUF MHz |              ");
 }
 
 }  // namespace
