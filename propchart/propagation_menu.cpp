@@ -71,25 +71,25 @@ struct RunValues {
   std::int16_t chart_target = 0;
 };
 
+// The two files stay open for the whole run; `config` is record 1 of the configuration
+// file as it was last read.
 struct RunFiles {
   platform::RecordFile state_file;
   platform::RecordFile config_file;
+  common::ConfigRecord config;
 };
 
-// Record 1 of the configuration file as it stands now; a record that cannot be read
-// leaves `config` as it was.
-void read_config(RunFiles& files, common::ConfigRecord& config) {
+// Reads record 1 of the configuration file anew; a record that cannot be read leaves the
+// one read before.
+void read_config(RunFiles& files) {
   std::vector<std::uint8_t> bytes;
-  if (files.config_file.read(1, bytes)) config = common::decode_config(bytes);
+  if (files.config_file.read(1, bytes)) files.config = common::decode_config(bytes);
 }
 
 void take_receiver_position(RunFiles& files, RunValues& values) {
-  common::ConfigRecord config;
-  config.receiver_latitude = values.receiver_latitude;
-  config.receiver_longitude = values.receiver_longitude;
-  read_config(files, config);
-  values.receiver_latitude = config.receiver_latitude;
-  values.receiver_longitude = config.receiver_longitude;
+  read_config(files);
+  values.receiver_latitude = files.config.receiver_latitude;
+  values.receiver_longitude = files.config.receiver_longitude;
 }
 
 void read_receiver_state(RunFiles& files, RunValues& values) {
@@ -134,9 +134,8 @@ void clear_text_screen(platform::Console& console) {
 // The status text is decoded anew for every redraw, with the configuration read again.
 void show_status_screen(platform::Console& console, RunFiles& files, RunValues& values) {
   draw_status_frame(console, values.display_mode);
-  common::ConfigRecord config;
-  read_config(files, config);
-  ReceiverStatus status = decode_receiver_status(values.status_text, config);
+  read_config(files);
+  ReceiverStatus status = decode_receiver_status(values.status_text, files.config);
   show_status_values(console, status, values.display_mode);
   console.color(7, 1);
   write_at(console, 14, 1, std::string(80, double_horizontal));
