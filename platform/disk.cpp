@@ -227,13 +227,22 @@ int Disk::open_created(std::string_view name, int flags) {
   do {
     descriptor = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, 0644);
   } while (descriptor < 0 && errno == EINTR);
-  if (descriptor < 0) note_errno(entry);
+  if (descriptor < 0) {
+    int error = errno;
+    note_errno(entry);
+    errno = error;
+  }
   return descriptor;
 }
 
 RecordFile Disk::open_record(std::string_view name, int record_length) {
   if (record_length <= 0) return {};
   int descriptor = open_created(name, O_RDWR);
+  // A file that may only be read (its permissions, a read-only file system) is opened for
+  // reading; every write through it then fails and changes nothing.
+  if (descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    descriptor = open_created(name, O_RDONLY);
+  }
   if (descriptor < 0) return {};
   return RecordFile(descriptor, record_length);
 }

@@ -84,7 +84,8 @@ class Disk {
   const std::filesystem::path& root() const { return root_; }
 
   // Opens for random access; a missing file is created empty (with the upper-case name).
-  // The result is not open when the name is no DOS name or the open fails.
+  // A file that may be read but not written is opened for reading only, and writes through
+  // it fail. The result is not open when the name is no DOS name or the open fails.
   RecordFile open_record(std::string_view name, int record_length);
   // Opens for byte reads; a missing file is created empty, as the record open does.
   ByteFile open_bytes(std::string_view name);
