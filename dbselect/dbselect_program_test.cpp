@@ -8,6 +8,7 @@
 
 #include "common/config_record.hpp"
 #include "common/data_set.hpp"
+#include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -250,6 +251,45 @@ TEST_F(SelectorTest, NameFileThatHoldsNoSetNameCountsAsBlank) {
   EXPECT_TRUE(std::filesystem::is_empty(t.directory.path() / "SUB"));
   EXPECT_EQ(t.read_file("TEMPSWDB.DAT"), bytes_of(" broadcasts"));
   EXPECT_EQ(t.read_file("SWDB.DAT"), bytes_of("WV broadcasts"));
+}
+
+// Files that may only be read, checked in a child as user 65534 (root writes them anyway).
+// Read-only files of either set are moved like any other: the swap renames them, and
+// every content arrives under its own set's name.
+TEST_F(SelectorTest, ReadOnlySetFilesAreSwappedWithTheirContents) {
+  for (const char* name : {"WVSWDB.DAT", "WVCOM.DAT", "WVINDX.DAT", "WVFLAG.DAT", "COM.DAT"}) {
+    testing_support::make_read_only(t.directory.path() / name);
+  }
+  keys("WV{Enter}");
+  testing_support::ChildResult result = testing_support::run_in_child(
+      testing_support::Privilege::dropped, t.directory.path(),
+      [this] { EXPECT_EQ(run(), "started WV"); });
+  if (result.skipped) GTEST_SKIP() << result.reason;
+  ASSERT_TRUE(result.passed) << result.reason;
+  Files files = snapshot(t);
+  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FILENAME.DAT", "FLAG.DAT", "INDX.DAT", "KRVCOM.DAT",
+                              "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT", "SWDB.DAT"}));
+  EXPECT_EQ(files["SWDB.DAT"], bytes_of("WV broadcasts"));
+  EXPECT_EQ(files["COM.DAT"], config_bytes(2));
+  EXPECT_EQ(files["KRVSWDB.DAT"], bytes_of(" broadcasts"));
+  EXPECT_EQ(files["KRVCOM.DAT"], config_bytes(1));
+  EXPECT_EQ(files["FILENAME.DAT"], bytes_of("WV  "));
+}
+
+// A FILENAME.DAT that may only be read cannot take the chosen name, so no set is moved:
+// the set in use keeps its files and its name, the stored one its own.
+TEST_F(SelectorTest, ReadOnlyNameFileMovesNoSet) {
+  testing_support::make_read_only(t.directory.path() / "FILENAME.DAT");
+  Files before = snapshot(t);
+  keys("WV{Enter}");
+  testing_support::ChildResult result = testing_support::run_in_child(
+      testing_support::Privilege::dropped, t.directory.path(), [this] {
+        EXPECT_EQ(run(), "started WV");
+        EXPECT_EQ(row(13).substr(29, 16), "File in Use: KRV");
+      });
+  if (result.skipped) GTEST_SKIP() << result.reason;
+  EXPECT_TRUE(result.passed) << result.reason;
+  EXPECT_EQ(snapshot(t), before);
 }
 
 }  // namespace

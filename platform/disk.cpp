@@ -83,11 +83,13 @@ std::string upper_case(std::string_view text) {
   return result;
 }
 
-RecordFile::RecordFile(int descriptor, int record_length)
-    : descriptor_(descriptor), record_length_(record_length) {}
+RecordFile::RecordFile(int descriptor, int record_length, int write_refusal)
+    : descriptor_(descriptor), record_length_(record_length), write_refusal_(write_refusal) {}
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : descriptor_(other.descriptor_), record_length_(other.record_length_) {
+    : descriptor_(other.descriptor_),
+      record_length_(other.record_length_),
+      write_refusal_(other.write_refusal_) {
   other.descriptor_ = -1;
 }
 
@@ -96,6 +98,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     close();
     descriptor_ = other.descriptor_;
     record_length_ = other.record_length_;
+    write_refusal_ = other.write_refusal_;
     other.descriptor_ = -1;
   }
   return *this;
@@ -104,6 +107,14 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 RecordFile::~RecordFile() { close(); }
 
 void RecordFile::close() { close_descriptor(descriptor_); }
+
+// A file opened for reading only says why it may not be written, in the words of the
+// open that refused it, rather than the bad descriptor that the write would report.
+bool RecordFile::refuses_write() const {
+  if (write_refusal_ == 0) return false;
+  note_error(std::string("write: ") + std::strerror(write_refusal_));
+  return true;
+}
 
 bool RecordFile::read(std::int64_t record, std::vector<std::uint8_t>& bytes) const {
   if (!is_open() || record < 1) {
@@ -124,6 +135,7 @@ bool RecordFile::write(std::int64_t record, std::span<const std::uint8_t> bytes)
     note_error("record file not open, bad record number or record length");
     return false;
   }
+  if (refuses_write()) return false;
   std::int64_t offset = (record - 1) * record_length_;
   // What the write covers now, so that a write that fails part way (a full disk) can be
   // undone: the old bytes go back and the file is cut to its old size.
@@ -154,6 +166,7 @@ bool RecordFile::write_run(std::int64_t first_record, std::span<const std::uint8
     note_error("record file not open, bad record number or not whole records");
     return false;
   }
+  if (refuses_write()) return false;
   if (!pwrite_all(descriptor_, bytes.data(), bytes.size(), (first_record - 1) * record_length_)) {
     note_errno("write");
     return false;
@@ -238,13 +251,14 @@ int Disk::open_created(std::string_view name, int flags) {
 RecordFile Disk::open_record(std::string_view name, int record_length) {
   if (record_length <= 0) return {};
   int descriptor = open_created(name, O_RDWR);
+  if (descriptor >= 0) return RecordFile(descriptor, record_length);
   // A file that may only be read (its permissions, a read-only file system) is opened for
   // reading; every write through it then fails and changes nothing.
-  if (descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-    descriptor = open_created(name, O_RDONLY);
-  }
+  int refusal = errno;
+  if (refusal != EACCES && refusal != EPERM && refusal != EROFS) return {};
+  descriptor = open_created(name, O_RDONLY);
   if (descriptor < 0) return {};
-  return RecordFile(descriptor, record_length);
+  return RecordFile(descriptor, record_length, refusal);
 }
 
 ByteFile Disk::open_bytes(std::string_view name) {

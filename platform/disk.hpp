@@ -29,7 +29,9 @@ std::string last_disk_error();
 class RecordFile {
  public:
   RecordFile() = default;
-  RecordFile(int descriptor, int record_length);
+  // `write_refusal` is why the file was opened for reading only (an errno value), 0 when
+  // it may be written.
+  RecordFile(int descriptor, int record_length, int write_refusal = 0);
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
   RecordFile(const RecordFile&) = delete;
@@ -51,8 +53,11 @@ class RecordFile {
   void close();
 
  private:
+  bool refuses_write() const;
+
   int descriptor_ = -1;
   int record_length_ = 0;
+  int write_refusal_ = 0;
 };
 
 // A file opened for reading bytes at an offset (the dBASE update files).

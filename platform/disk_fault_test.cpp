@@ -92,6 +92,7 @@ TEST(ReadOnlyFile, PermissionsGiveAReadOnlyOpenWhoseWritesFail) {
         ASSERT_TRUE(file.read(1, record));
         EXPECT_EQ(record, config_bytes);
         EXPECT_FALSE(file.write(1, bytes_of(std::string(161, 'x'))));
+        EXPECT_EQ(platform::last_disk_error(), "write: Permission denied");
         EXPECT_FALSE(file.write(2, bytes_of(std::string(161, 'x'))));
         EXPECT_FALSE(file.write_run(1, bytes_of(std::string(322, 'x'))));
         // Another name in the same directory is still opened for writing.

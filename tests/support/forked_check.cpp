@@ -45,6 +45,11 @@ bool drop_privilege(const std::filesystem::path& directory) {
 
 }  // namespace
 
+void make_read_only(const std::filesystem::path& file) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+}
+
 ChildResult run_in_child(Privilege privilege, const std::filesystem::path& directory,
                          const std::function<void()>& check) {
   std::fflush(stdout);
