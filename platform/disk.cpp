@@ -45,6 +45,29 @@ bool pwrite_all(int descriptor, const std::uint8_t* data, std::size_t size, std:
   return true;
 }
 
+// Writes the bytes at the offset; a write that fails part way (a full disk) is undone: the
+// old bytes it covered go back and the file is cut to its old size.
+bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int64_t offset) {
+  struct stat before {};
+  std::vector<std::uint8_t> old_bytes(bytes.size());
+  ssize_t old_length = -1;
+  if (::fstat(descriptor, &before) == 0) {
+    old_length = pread_all(descriptor, old_bytes.data(), old_bytes.size(), offset);
+  }
+  if (old_length < 0) {
+    note_errno("write");
+    return false;
+  }
+  if (!pwrite_all(descriptor, bytes.data(), bytes.size(), offset)) {
+    note_errno("write");
+    // The failure is reported either way; undoing it is all that is left to try.
+    pwrite_all(descriptor, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
+    std::ignore = ::ftruncate(descriptor, before.st_size);
+    return false;
+  }
+  return true;
+}
+
 // Don't retry close on EINTR: on Linux the descriptor is gone either way.
 void close_descriptor(int& descriptor) {
   if (descriptor >= 0) ::close(descriptor);
@@ -136,27 +159,7 @@ bool RecordFile::write(std::int64_t record, std::span<const std::uint8_t> bytes)
     return false;
   }
   if (refuses_write()) return false;
-  std::int64_t offset = (record - 1) * record_length_;
-  // What the write covers now, so that a write that fails part way (a full disk) can be
-  // undone: the old bytes go back and the file is cut to its old size.
-  struct stat before {};
-  std::vector<std::uint8_t> old_bytes(bytes.size());
-  ssize_t old_length = -1;
-  if (::fstat(descriptor_, &before) == 0) {
-    old_length = pread_all(descriptor_, old_bytes.data(), old_bytes.size(), offset);
-  }
-  if (old_length < 0) {
-    note_errno("write");
-    return false;
-  }
-  if (!pwrite_all(descriptor_, bytes.data(), bytes.size(), offset)) {
-    note_errno("write");
-    // The failure is reported either way; undoing it is all that is left to try.
-    pwrite_all(descriptor_, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
-    std::ignore = ::ftruncate(descriptor_, before.st_size);
-    return false;
-  }
-  return true;
+  return write_or_undo(descriptor_, bytes, (record - 1) * record_length_);
 }
 
 bool RecordFile::write_run(std::int64_t first_record, std::span<const std::uint8_t> bytes) {
@@ -167,11 +170,7 @@ bool RecordFile::write_run(std::int64_t first_record, std::span<const std::uint8
     return false;
   }
   if (refuses_write()) return false;
-  if (!pwrite_all(descriptor_, bytes.data(), bytes.size(), (first_record - 1) * record_length_)) {
-    note_errno("write");
-    return false;
-  }
-  return true;
+  return write_or_undo(descriptor_, bytes, (first_record - 1) * record_length_);
 }
 
 ByteFile::ByteFile(int descriptor) : descriptor_(descriptor) {}

@@ -312,6 +312,25 @@ TEST(FullDisk, WriteThatDoesNotFitFailsAndLeavesTheFileAsItWas) {
   }
 }
 
+// A run of records that fits only in part (an import filling the disk) used to leave the
+// part that fitted, ending in a piece of a record.
+TEST(FullDisk, RunThatDoesNotFitLeavesTheFileAsItWas) {
+  const Bytes old_records = bytes_of(std::string(2 * 121, 'o'));
+  for (std::int64_t first : {3, 2}) {
+    SCOPED_TRACE(first);
+    NestedDisk t;
+    t.write("SWDB.DAT", old_records);
+    platform::RecordFile file = t.disk.open_record("SWDB.DAT", 121);
+    bool written = true;
+    {
+      FileSizeLimit full(121 * 4 + 50);
+      written = file.write_run(first, bytes_of(std::string(121 * 4, 'n')));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(t.read("SWDB.DAT"), old_records);
+  }
+}
+
 TEST(FullDisk, WriteFarBeyondTheEndLeavesNoHole) {
   NestedDisk t;
   t.write("SWDB.DAT", bytes_of("abc"));
