@@ -292,4 +292,31 @@ TEST_F(SelectorTest, ReadOnlyNameFileMovesNoSet) {
   EXPECT_EQ(snapshot(t), before);
 }
 
+// Entries whose names are no DOS names, shaped like the files of stored sets.
+const char* const foreign_set_files[] = {
+    "LONG NAMECOM.DAT", "TOOLONGNAMECOM.DAT", "\xC3\xA9TCOM.DAT", " ZZCOM.DAT", "ZZCOM.DAT ",
+    "QQ SWDB.DAT",      "WV COM.DAT",         "KRV\tCOM.DAT",     "AB\xC9" "COM.DAT", "X.YCOM.DAT",
+};
+
+// They are not listed, and a swap leaves every one of them as it was.
+TEST_F(SelectorTest, ForeignNamesAreNotListedNorTouched) {
+  for (const char* name : foreign_set_files) {
+    t.write_file(name, bytes_of(std::string("foreign ") + name));
+  }
+  Files before = snapshot(t);
+  keys("WV{Enter}");
+  EXPECT_EQ(run(), "started WV");
+  EXPECT_EQ(row(15).substr(0, 22), "WV" + std::string(20, ' '));
+  for (int number = 14; number <= 25; ++number) {
+    for (const char* part : {"LONG", "ZZ", "QQ", "WV C", "X.Y", "KRV", "AB", "#"}) {
+      EXPECT_EQ(row(number).find(part), std::string::npos) << number << ": " << row(number);
+    }
+  }
+  Files after = snapshot(t);
+  for (const char* name : foreign_set_files) EXPECT_EQ(after[name], before[name]) << name;
+  EXPECT_EQ(after["SWDB.DAT"], bytes_of("WV broadcasts"));
+  EXPECT_EQ(after["KRVSWDB.DAT"], bytes_of(" broadcasts"));
+  EXPECT_EQ(after.size(), before.size());
+}
+
 }  // namespace

@@ -212,4 +212,23 @@ TEST(Linkmode, ReadOnlyConfigurationEndsWithTheReasonAndChangesNoFile) {
   EXPECT_EQ(after, before);
 }
 
+// Entries whose names are no DOS names but contain "COM.DAT" get no copy of the settings;
+// the stored set beside them does.
+TEST(Linkmode, CopyNeverTouchesForeignNames) {
+  const char* const foreign[] = {"LONG NAMECOM.DAT", "TOOLONGNAMECOM.DAT", "\xC3\xA9TCOM.DAT",
+                                 " KRVCOM.DAT",      "KRVCOM.DAT ",        "KRV\tCOM.DAT",
+                                 "AB\xC9" "COM.DAT",    "X.YCOM.DAT",          "KRVCOM.DATA"};
+  TestMachine t("{Enter}{Enter}{Enter}");
+  Bytes com = keepable_config(11);
+  Bytes krv = random_bytes(161, 12);
+  t.write_file("COM.DAT", com);
+  t.write_file("FILENAME.DAT", bytes_of("WV  "));
+  t.write_file("KRVCOM.DAT", krv);
+  for (const char* name : foreign) t.write_file(name, random_bytes(181, 13));
+  EXPECT_EQ(t.run(linkmode::run_linkmode), "returned");
+  expect_stored_copy(t, "KRVCOM.DAT", krv, 1);
+  for (const char* name : foreign) EXPECT_EQ(t.read_file(name), random_bytes(181, 13)) << name;
+  EXPECT_EQ(t.files().size(), std::size(foreign) + 3);
+}
+
 }  // namespace
