@@ -3,7 +3,6 @@
 #include "dbimport/dbimport_program.hpp"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 

@@ -261,9 +261,9 @@ TEST_F(SelectorTest, ReadOnlySetFilesAreSwappedWithTheirContents) {
     testing_support::make_read_only(t.directory.path() / name);
   }
   keys("WV{Enter}");
-  testing_support::ChildResult result = testing_support::run_in_child(
-      testing_support::Privilege::dropped, t.directory.path(),
-      [this] { EXPECT_EQ(run(), "started WV"); });
+  testing_support::ChildResult result =
+      testing_support::run_in_child(testing_support::Privilege::dropped, t.directory.path(),
+                                    [this] { EXPECT_EQ(run(), "started WV"); });
   if (result.skipped) GTEST_SKIP() << result.reason;
   ASSERT_TRUE(result.passed) << result.reason;
   Files files = snapshot(t);
@@ -294,8 +294,17 @@ TEST_F(SelectorTest, ReadOnlyNameFileMovesNoSet) {
 
 // Entries whose names are no DOS names, shaped like the files of stored sets.
 const char* const foreign_set_files[] = {
-    "LONG NAMECOM.DAT", "TOOLONGNAMECOM.DAT", "\xC3\xA9TCOM.DAT", " ZZCOM.DAT", "ZZCOM.DAT ",
-    "QQ SWDB.DAT",      "WV COM.DAT",         "KRV\tCOM.DAT",     "AB\xC9" "COM.DAT", "X.YCOM.DAT",
+    "LONG NAMECOM.DAT",
+    "TOOLONGNAMECOM.DAT",
+    "\xC3\xA9TCOM.DAT",
+    " ZZCOM.DAT",
+    "ZZCOM.DAT ",
+    "QQ SWDB.DAT",
+    "WV COM.DAT",
+    "KRV\tCOM.DAT",
+    "AB\xC9"
+    "COM.DAT",
+    "X.YCOM.DAT",
 };
 
 // They are not listed, and a swap leaves every one of them as it was.

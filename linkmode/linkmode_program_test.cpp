@@ -199,8 +199,8 @@ TEST(Linkmode, ReadOnlyConfigurationEndsWithTheReasonAndChangesNoFile) {
   testing_support::make_read_only(t.directory.path() / "COM.DAT");
   std::map<std::string, Bytes> before;
   for (const std::string& name : t.files()) before[name] = t.read_file(name);
-  testing_support::ChildResult result = testing_support::run_in_child(
-      testing_support::Privilege::dropped, t.directory.path(), [&t] {
+  testing_support::ChildResult result =
+      testing_support::run_in_child(testing_support::Privilege::dropped, t.directory.path(), [&t] {
         EXPECT_NE(linkmode::run_linkmode(t.machine), 0);
         EXPECT_EQ(t.console.failure(), "cannot write COM.DAT (write: Permission denied)");
         EXPECT_EQ(screen_row(t.console, 2).substr(31, 12), "WAVELYN PLUS");
@@ -215,9 +215,16 @@ TEST(Linkmode, ReadOnlyConfigurationEndsWithTheReasonAndChangesNoFile) {
 // Entries whose names are no DOS names but contain "COM.DAT" get no copy of the settings;
 // the stored set beside them does.
 TEST(Linkmode, CopyNeverTouchesForeignNames) {
-  const char* const foreign[] = {"LONG NAMECOM.DAT", "TOOLONGNAMECOM.DAT", "\xC3\xA9TCOM.DAT",
-                                 " KRVCOM.DAT",      "KRVCOM.DAT ",        "KRV\tCOM.DAT",
-                                 "AB\xC9" "COM.DAT",    "X.YCOM.DAT",          "KRVCOM.DATA"};
+  const char* const foreign[] = {"LONG NAMECOM.DAT",
+                                 "TOOLONGNAMECOM.DAT",
+                                 "\xC3\xA9TCOM.DAT",
+                                 " KRVCOM.DAT",
+                                 "KRVCOM.DAT ",
+                                 "KRV\tCOM.DAT",
+                                 "AB\xC9"
+                                 "COM.DAT",
+                                 "X.YCOM.DAT",
+                                 "KRVCOM.DATA"};
   TestMachine t("{Enter}{Enter}{Enter}");
   Bytes com = keepable_config(11);
   Bytes krv = random_bytes(161, 12);

@@ -84,8 +84,8 @@ TEST(ReadOnlyFile, PermissionsGiveAReadOnlyOpenWhoseWritesFail) {
   std::filesystem::permissions(t.root / "COM.DAT", std::filesystem::perms::owner_read |
                                                        std::filesystem::perms::group_read |
                                                        std::filesystem::perms::others_read);
-  testing_support::ChildResult result = testing_support::run_in_child(
-      testing_support::Privilege::dropped, t.scratch.path(), [&t] {
+  testing_support::ChildResult result =
+      testing_support::run_in_child(testing_support::Privilege::dropped, t.scratch.path(), [&t] {
         platform::RecordFile file = t.disk.open_record("COM.DAT", 161);
         ASSERT_TRUE(file.is_open());
         Bytes record;

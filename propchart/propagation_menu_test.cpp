@@ -247,8 +247,8 @@ TEST(PropagationMenu, ReadOnlyConfigurationStillGivesTheReceiverPosition) {
     int row;
     const char* text;
   };
-  for (const Case& c : {Case{"R", 9, "Receiver    Lat.  =  39# 06' N"},
-                        Case{"]]]]]]{Enter}", 2, "Miles= 4342"}}) {
+  for (const Case& c :
+       {Case{"R", 9, "Receiver    Lat.  =  39# 06' N"}, Case{"]]]]]]{Enter}", 2, "Miles= 4342"}}) {
     TestMachine test(c.keys);
     write_station_files(test);
     std::vector<std::uint8_t> config = test.read_file("COM.DAT");

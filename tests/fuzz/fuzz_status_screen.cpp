@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::copy_n(input.begin(), std::min(input.size(), head.size()), head.begin());
   std::string status_text(head.begin(), head.begin() + status_length);
   std::int16_t display_mode = common::read_int16(head, status_length);
-  common::ConfigRecord config = common::decode_config(input.subspan(std::min(input.size(), head.size())));
+  common::ConfigRecord config =
+      common::decode_config(input.subspan(std::min(input.size(), head.size())));
 
   propchart::ReceiverStatus status = propchart::decode_receiver_status(status_text, config);
   FUZZ_CHECK(status.frequency.size() <= frequency_width);

@@ -3,11 +3,11 @@
 // A new target adds its seeds to the table at the end.
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -172,8 +172,9 @@ Seeds sw_update_seeds() {
                         {"DETAILS", "EUROPE    FLEVO"},
                         {"REMARKS", "NEWS AND MEDIA NETWORK PROGRAM"},
                         {"DAYS", "  DAILY"}}),
-       dbf_row(layout, {{"START", "1000"}, {"STOP", "1000"}, {"LANGUAGE", "GERMAN"},
-                        {"FREQ1", "15315"}}, true),
+       dbf_row(layout,
+               {{"START", "1000"}, {"STOP", "1000"}, {"LANGUAGE", "GERMAN"}, {"FREQ1", "15315"}},
+               true),
        dbf_row(layout, {{"START", "9999"}, {"STOP", "1100"}, {"FREQ1", "07130"}})});
 }
 
@@ -185,11 +186,11 @@ Seeds wv_update_seeds() {
                                      {"DETAILS", "EUROPE    LONDON"},
                                      {"DAY", "monday"},
                                      {"FREQUENCY", "6.195"}});
-  return update_seeds(layout, dbf::sw_update_layout(),
-                      {monday, monday,
-                       dbf_row(layout, {{"TIME", "0000"}, {"DAY", "Sun"}, {"FREQUENCY", "15.070"}},
-                               true),
-                       dbf_row(layout, {{"TIME", "A100"}, {"FREQUENCY", "9.410"}})});
+  return update_seeds(
+      layout, dbf::sw_update_layout(),
+      {monday, monday,
+       dbf_row(layout, {{"TIME", "0000"}, {"DAY", "Sun"}, {"FREQUENCY", "15.070"}}, true),
+       dbf_row(layout, {{"TIME", "A100"}, {"FREQUENCY", "9.410"}})});
 }
 
 // A 25-character status text, the display mode (two bytes) and a configuration record.
@@ -199,9 +200,14 @@ Seeds status_screen_seeds() {
   config.offset_correction = 0;
   Seed without_offsets = seed_of(common::encode_config(config));
   Seeds seeds;
-  for (const char* text : {"0094100000011120100000100", "0120230900115250000000000",
-                           "0057?;1<:1123456700000000", "001:01:001000000000000000",
-                           "0991;0110010000000000000", "0003" "55" "41" "81" "99999999999999"}) {
+  for (const char* text :
+       {"0094100000011120100000100", "0120230900115250000000000", "0057?;1<:1123456700000000",
+        "001:01:001000000000000000", "0991;0110010000000000000",
+        "0003"
+        "55"
+        "41"
+        "81"
+        "99999999999999"}) {
     for (std::uint8_t mode : {std::uint8_t{0}, std::uint8_t{1}}) {
       Seed status = seed_of(common::fixed_text(text, 25));
       status.push_back(mode);
@@ -238,15 +244,14 @@ Seeds chart_seeds() {
   const std::string kansas_lat = " 39\xF8 06' N", kansas_long = " 84\xF8 31' W";
   return {
       {"region", chart_seed(105, 0, 0, 163, {"", "", kansas_long, kansas_lat, "06-15", "150"})},
-      {"long_path",
-       chart_seed(10, 1, 0, 170, {"", "", kansas_long, kansas_lat, "12-21", "070"})},
+      {"long_path", chart_seed(10, 1, 0, 170, {"", "", kansas_long, kansas_lat, "12-21", "070"})},
       {"station", chart_seed(250, 0, 2, 177,
                              {london_long, london_lat, kansas_long, kansas_lat, "03-01", "BBC"})},
-      {"same_place", chart_seed(0, 0, 2, 177,
-                                {kansas_long, kansas_lat, kansas_long, kansas_lat, "01-01", "0"})},
-      {"antipode", chart_seed(-700, 0, 2, 177,
-                              {" 96\xF8 29' E", " 39\xF8 06' S", kansas_long, kansas_lat,
-                               "13-40", "999"})},
+      {"same_place",
+       chart_seed(0, 0, 2, 177, {kansas_long, kansas_lat, kansas_long, kansas_lat, "01-01", "0"})},
+      {"antipode",
+       chart_seed(-700, 0, 2, 177,
+                  {" 96\xF8 29' E", " 39\xF8 06' S", kansas_long, kansas_lat, "13-40", "999"})},
   };
 }
 

@@ -64,7 +64,8 @@ ChildResult run_in_child(Privilege privilege, const std::filesystem::path& direc
     return {true, false, "running as root and cannot become user 65534 in a child"};
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == exit_passed) return {false, true, ""};
-  if (WIFSIGNALED(status)) return {false, false, "child ended by signal " + std::to_string(WTERMSIG(status))};
+  if (WIFSIGNALED(status))
+    return {false, false, "child ended by signal " + std::to_string(WTERMSIG(status))};
   return {false, false, "the check failed in the child (messages above)"};
 }
 
