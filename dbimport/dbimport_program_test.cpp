@@ -127,7 +127,8 @@ TEST(DbimportProgram, SImportsSwUpdIntoTheSetInUse) {
 }
 
 TEST(DbimportProgram, AnotherKeyAtTheSecondQuestionBeepsAndImportsSwUpd) {
-  for (std::string_view keys : {"yx", "y{Enter}", "y{Down}", "yY"}) {
+  // Del and F10 come as NUL and the scan codes 83 ("S") and 68 ("D").
+  for (std::string_view keys : {"yx", "y{Enter}", "y{Down}", "yY", "y{Del}", "y{F10}"}) {
     TestMachine t(keys);
     make_krv_station(t);
     EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV") << keys;

@@ -129,6 +129,23 @@ TEST(Linkmode, NewSettingsChangeOnlyTheOwnedBytes) {
   expect_stored_copy(t, "WVCOM.DAT", wv, 2);
 }
 
+// A COM.DAT that dbselect made for a new set is 181 bytes long: only its first 161 are
+// the record, and the 20 behind it stay as they are.
+TEST(Linkmode, ConfigurationOf181BytesKeepsItsLast20Bytes) {
+  TestMachine t("8{Enter}{Enter}{Enter}");
+  Bytes com = keepable_config(9);
+  Bytes tail = random_bytes(common::config_copy_length - common::config_record_length, 10);
+  com.insert(com.end(), tail.begin(), tail.end());
+  t.write_file("COM.DAT", com);
+  t.write_file("FILENAME.DAT", bytes_of("WV  "));
+  EXPECT_EQ(t.run(linkmode::run_linkmode), "returned");
+
+  Bytes expected = com;
+  put_int16(expected, common::config_offset::set_kind, 2);
+  put_int16(expected, common::config_offset::alt_mode, 8);
+  EXPECT_EQ(t.read_file("COM.DAT"), expected);
+}
+
 TEST(Linkmode, SetInUseOfNoKindKeepsItsKind) {
   TestMachine t("{Enter}{Enter}{Enter}");
   Bytes com = keepable_config(6);

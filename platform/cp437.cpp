@@ -34,4 +34,13 @@ std::string cp437_text_to_utf8(std::string_view text) {
   return utf8;
 }
 
+std::optional<std::uint8_t> cp437_from_utf8(std::string_view utf8) {
+  // From the blank upwards, so that the blank of code 0 is never the answer.
+  for (int code = 32; code < 256 + 32; ++code) {
+    auto candidate = static_cast<std::uint8_t>(code & 255);
+    if (glyphs[candidate] == utf8) return candidate;
+  }
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 // are glyphs too (the screen of the original machine showed them), never control bytes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,8 @@ namespace platform {
 std::string_view cp437_to_utf8(std::uint8_t code);
 // A whole text of code page 437 bytes as UTF-8.
 std::string cp437_text_to_utf8(std::string_view text);
+// The code page 437 character whose glyph is this UTF-8 character (a key typed on a UTF-8
+// terminal), if there is one; a blank is 32, not 0.
+std::optional<std::uint8_t> cp437_from_utf8(std::string_view utf8);
 
 }  // namespace platform

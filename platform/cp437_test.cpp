@@ -33,4 +33,14 @@ TEST(Cp437, TextIsConvertedByteByByte) {
   EXPECT_EQ(platform::cp437_text_to_utf8(" 94\xF8" "38'W\xBA"), " 94°38'W║");
 }
 
+TEST(Cp437, TypedCharactersMapBack) {
+  EXPECT_EQ(platform::cp437_from_utf8(" "), 32);
+  EXPECT_EQ(platform::cp437_from_utf8("a"), 'a');
+  EXPECT_EQ(platform::cp437_from_utf8("é"), 0x82);
+  EXPECT_EQ(platform::cp437_from_utf8("°"), 248);
+  EXPECT_EQ(platform::cp437_from_utf8("☺"), 1);
+  EXPECT_EQ(platform::cp437_from_utf8("\u00A0"), 255);
+  EXPECT_EQ(platform::cp437_from_utf8("€"), std::nullopt);
+}
+
 }  // namespace

@@ -197,6 +197,82 @@ TEST(PropagationMenu, AfterAChartTheWholeScreenComesBackWithTheSameHighlight) {
   EXPECT_EQ(test.console.cell(1, 1).background, 1);
 }
 
+// Each dialog and the position editor hand back to the menu, which writes the command
+// prompt again: row 9 shows only the prompt, rows 10 to 12 are blank, all in 7 on 1.
+TEST(PropagationMenu, DialogsAndEditorReturnToTheCommandPrompt) {
+  const char* cases[] = {"D1225",
+                         "D{Enter}",
+                         "F100{Enter}",
+                         "F{Enter}",
+                         "SRADIO X{Enter}",
+                         "S{Enter}",
+                         "Pn",
+                         "P{Enter}",
+                         "T{Enter}{Enter}",
+                         "T4530N12345E",
+                         "R{Enter}{Enter}",
+                         "R4530N12345E",
+                         "D1225F100{Enter}SX{Enter}Pn"};
+  for (const char* keys : cases) {
+    TestMachine test(keys);
+    EXPECT_EQ(run_menu(test), "out of keys") << keys;
+    const auto& console = test.console;
+    EXPECT_EQ(screen_row(console, 9), "Enter Command:" + std::string(66, ' ')) << keys;
+    for (int row = 9; row <= 12; ++row) {
+      EXPECT_EQ(row_colours(console, row), std::string(80, '7') + "\n" + std::string(80, '1'))
+          << keys << " row " << row;
+    }
+    for (int row = 10; row <= 12; ++row) {
+      EXPECT_EQ(screen_row(console, row), std::string(80, ' ')) << keys << " row " << row;
+    }
+    EXPECT_EQ(console.cursor_row(), 9) << keys;
+    EXPECT_EQ(console.cursor_column(), 15) << keys;
+    EXPECT_TRUE(console.cursor_visible()) << keys;
+    EXPECT_EQ(console.beep_count(), 0) << keys;
+    EXPECT_EQ(highlighted_position(console), 1) << keys;
+  }
+}
+
+// The chart that a key script ends in: its text grid and its pixels.
+struct ChartSeen {
+  std::vector<std::string> rows;
+  std::vector<bool> pixels;
+};
+
+ChartSeen chart_after(const char* keys) {
+  TestMachine test(keys);
+  EXPECT_EQ(run_menu(test), "out of keys") << keys;
+  EXPECT_EQ(test.console.screen_mode(), platform::ScreenMode::graphics) << keys;
+  ChartSeen seen;
+  for (int row = 1; row <= 25; ++row) seen.rows.push_back(test.console.row_text(row));
+  for (int y = 0; y < platform::graphics_height; ++y) {
+    for (int x = 0; x < platform::graphics_width; ++x)
+      seen.pixels.push_back(test.console.pixel(x, y));
+  }
+  return seen;
+}
+
+// What the dialogs and the editor change is what the next chart is drawn with.
+TEST(PropagationMenu, DialogChangesReachTheChart) {
+  ChartSeen flux = chart_after("F100{Enter}{Enter}");
+  EXPECT_NE(flux.rows[2].find("Solar Flux  =100"), std::string::npos) << flux.rows[2];
+
+  ChartSeen named = chart_after("SRADIO X{Enter}Py");
+  EXPECT_NE(named.rows[0].find("RADIO X"), std::string::npos) << named.rows[0];
+
+  // The transmitter moved to Tokyo gives the chart of the Tokyo entry of the list.
+  ChartSeen moved = chart_after("T3542N13946EPy");
+  ChartSeen tokyo = chart_after("]]]]]]]]]]]]]]{Enter}");
+  EXPECT_EQ(moved.rows[1], tokyo.rows[1]);
+  EXPECT_EQ(moved.rows[2], tokyo.rows[2]);
+  EXPECT_EQ(moved.pixels, tokyo.pixels);
+
+  // The test machine's date is 06-15: entering it again changes nothing, December does.
+  ChartSeen june = chart_after("{Enter}");
+  EXPECT_EQ(chart_after("D0615{Enter}").pixels, june.pixels);
+  EXPECT_NE(chart_after("D1215{Enter}").pixels, june.pixels);
+}
+
 // Changes the receiver position in COM.DAT when the first "]" is read, while the menu
 // runs with the file open.
 class MovingReceiverConsole : public platform::VirtualConsole {

@@ -76,18 +76,6 @@ bool parse_options(int argc, char** argv, Options& options) {
   return true;
 }
 
-std::string run_program(MainProcedure main_procedure, platform::Machine& machine,
-                        const platform::VirtualConsole& console) {
-  try {
-    main_procedure(machine);
-  } catch (const platform::OutOfKeys&) {
-    return "out of keys";
-  }
-  if (!console.failure().empty()) return "failed: " + console.failure();
-  if (!console.started_program().empty()) return "started " + console.started_program();
-  return "returned";
-}
-
 std::string screen_text(const platform::VirtualConsole& console) {
   std::string text;
   for (int row = 1; row <= platform::text_rows; ++row) {
@@ -163,7 +151,7 @@ int main(int argc, char** argv) {
   platform::VirtualConsole console(keys, options.date);
   platform::Disk disk(options.directory);
   platform::Machine machine{console, disk};
-  std::string ended = run_program(programs.at(options.program), machine, console);
+  std::string ended = platform::run_to_end(programs.at(options.program), machine, console);
 
   std::cout << "ended: " << ended << "\n" << event_log(console) << screen_text(console);
   if (!options.out.empty() && !write_outputs(options.out, console)) {

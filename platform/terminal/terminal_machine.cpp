@@ -1,13 +1,73 @@
 #include "platform/terminal/terminal_machine.hpp"
 
-// Placeholder until the terminal backend lands: refuses to run.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "platform/terminal/program_lookup.hpp"
+#include "platform/terminal/screen_handover.hpp"
+#include "platform/terminal/terminal_console.hpp"
+#include "platform/terminal/terminal_device.hpp"
 
 namespace platform {
+namespace {
 
-int run_on_terminal(MainProcedure) {
-  std::fputs("terminal backend not built yet\n", stderr);
-  return 1;
+class TerminalLauncher : public ProgramLauncher {
+ public:
+  explicit TerminalLauncher(TerminalConsole& console) : console_(console) {}
+  void start_in_place(std::string_view name) override { console_.start_program(name); }
+  bool run_and_wait(std::string_view name) override { return console_.run_program(name); }
+
+ private:
+  TerminalConsole& console_;
+};
+
+template <typename Run>
+int run_with_terminal(const TerminalOptions& options, Run run) {
+  if (!terminal_attached()) {
+    std::fprintf(stderr, "%s: needs a terminal: standard input and output must be a terminal\n",
+                 program_invocation_short_name);
+    return 1;
+  }
+  std::optional<Screen> handed_over = take_handed_over_screen();
+  bool starts_on_a_screen = handed_over.has_value();
+  TerminalConsole console(options, std::move(handed_over));
+  if (!take_terminal()) {
+    std::fprintf(stderr, "%s: cannot set up the terminal: %s\n", program_invocation_short_name,
+                 std::strerror(errno));
+    return 1;
+  }
+  // A screen handed over by the program before is on the terminal at once; otherwise the
+  // first flush shows the program's first screen.
+  if (starts_on_a_screen) console.flush();
+  Disk disk(std::filesystem::current_path());
+  Machine machine{console, disk};
+  int status = run(machine, console);
+  console.give_back();
+  if (!console.failure().empty()) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, console.failure().c_str());
+  }
+  return status;
+}
+
+}  // namespace
+
+int run_on_terminal(MainProcedure main_procedure) {
+  return run_with_terminal(
+      terminal_options_from_environment(),
+      [main_procedure](Machine& machine, TerminalConsole&) { return main_procedure(machine); });
+}
+
+int run_on_terminal(LauncherProcedure main_procedure) {
+  TerminalOptions options = terminal_options_from_environment();
+  std::string own = own_directory();
+  if (!own.empty()) options.first_directory = own;
+  return run_with_terminal(options, [main_procedure](Machine& machine, TerminalConsole& console) {
+    TerminalLauncher launcher(console);
+    return main_procedure(machine, launcher);
+  });
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/virtual/virtual_console.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 
 namespace platform {
@@ -11,13 +10,20 @@ namespace {
 const std::map<std::string, std::string, std::less<>>& named_keys() {
   static const std::map<std::string, std::string, std::less<>> keys = [] {
     std::map<std::string, std::string, std::less<>> table = {
-        {"Enter", std::string(1, key_enter)},   {"Esc", std::string(1, key_escape)},
-        {"BS", std::string(1, key_backspace)},  {"Tab", std::string(1, key_tab)},
-        {"Up", std::string{'\0', scan_up}},     {"Down", std::string{'\0', scan_down}},
-        {"Left", std::string{'\0', scan_left}}, {"Right", std::string{'\0', scan_right}},
-        {"Home", std::string{'\0', scan_home}}, {"End", std::string{'\0', scan_end}},
-        {"PgUp", std::string{'\0', scan_page_up}}, {"PgDn", std::string{'\0', scan_page_down}},
-        {"Ins", std::string{'\0', scan_insert}}, {"Del", std::string{'\0', scan_delete}},
+        {"Enter", std::string(1, key_enter)},
+        {"Esc", std::string(1, key_escape)},
+        {"BS", std::string(1, key_backspace)},
+        {"Tab", std::string(1, key_tab)},
+        {"Up", std::string{'\0', scan_up}},
+        {"Down", std::string{'\0', scan_down}},
+        {"Left", std::string{'\0', scan_left}},
+        {"Right", std::string{'\0', scan_right}},
+        {"Home", std::string{'\0', scan_home}},
+        {"End", std::string{'\0', scan_end}},
+        {"PgUp", std::string{'\0', scan_page_up}},
+        {"PgDn", std::string{'\0', scan_page_down}},
+        {"Ins", std::string{'\0', scan_insert}},
+        {"Del", std::string{'\0', scan_delete}},
         {"idle", std::string()},
     };
     for (int f = 1; f <= 10; ++f) {
@@ -72,97 +78,28 @@ std::string key_name(std::string_view key) {
 }
 
 VirtualConsole::VirtualConsole(std::vector<std::string> keys, std::string date)
-    : pixels_(graphics_width * graphics_height, 0), keys_(std::move(keys)), date_(std::move(date)) {}
+    : keys_(std::move(keys)), date_(std::move(date)) {}
 
-int VirtualConsole::columns() const {
-  return mode_ == ScreenMode::text ? text_columns : graphics_text_columns;
-}
-
-void VirtualConsole::cls() {
-  Cell blank{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
-  if (mode_ == ScreenMode::graphics) {
-    blank = Cell{};
-    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
-  }
-  for (auto& row : cells_) row.fill(blank);
-  row_ = 1;
-  column_ = 1;
-}
+void VirtualConsole::cls() { screen_.cls(); }
 
 void VirtualConsole::color(int foreground, int background) {
-  foreground_ = foreground & 15;
-  background_ = background & 15;
+  screen_.color(foreground, background);
 }
 
-void VirtualConsole::locate(int row, int column) {
-  row_ = std::clamp(row, 1, text_rows);
-  column_ = std::clamp(column, 1, columns());
-}
+void VirtualConsole::locate(int row, int column) { screen_.locate(row, column); }
 
-void VirtualConsole::show_cursor(bool visible) { cursor_visible_ = visible; }
+void VirtualConsole::show_cursor(bool visible) { screen_.cursor_visible = visible; }
 
-void VirtualConsole::put_character(std::uint8_t character) {
-  Cell& target = cells_[row_ - 1][column_ - 1];
-  target.character = character;
-  if (mode_ == ScreenMode::text) {
-    target.foreground = static_cast<std::uint8_t>(foreground_);
-    target.background = static_cast<std::uint8_t>(background_);
-  }
-  if (column_ < columns()) {
-    ++column_;
-  } else {
-    column_ = 1;
-    if (row_ < text_rows) ++row_;
-  }
-}
+void VirtualConsole::print(std::string_view text) { screen_.print(text); }
 
-void VirtualConsole::print(std::string_view text) {
-  for (char c : text) put_character(static_cast<std::uint8_t>(c));
-}
+void VirtualConsole::print_line(std::string_view text) { screen_.print_line(text); }
 
-void VirtualConsole::new_line() {
-  column_ = 1;
-  if (row_ < text_rows) {
-    ++row_;
-    return;
-  }
-  std::rotate(cells_.begin(), cells_.begin() + 1, cells_.end());
-  Cell blank{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
-  cells_.back().fill(blank);
-}
+void VirtualConsole::screen_text() { screen_.screen_text(); }
 
-void VirtualConsole::print_line(std::string_view text) {
-  print(text);
-  new_line();
-}
-
-void VirtualConsole::screen_text() {
-  mode_ = ScreenMode::text;
-  foreground_ = 7;
-  background_ = 0;
-  cls();
-}
-
-void VirtualConsole::screen_graphics() {
-  mode_ = ScreenMode::graphics;
-  cls();
-}
+void VirtualConsole::screen_graphics() { screen_.screen_graphics(); }
 
 void VirtualConsole::line(int x1, int y1, int x2, int y2, std::uint16_t style) {
-  if (mode_ != ScreenMode::graphics) return;
-  int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  int steps = std::max(dx, dy);
-  int bit = 15;
-  for (int i = 0; i <= steps; ++i) {
-    // Each step moves one pixel along the longer axis; the other axis follows by rounding.
-    int x = steps == 0 ? x1 : x1 + ((x2 - x1) * i * 2 + (x2 >= x1 ? steps : -steps)) / (2 * steps);
-    int y = steps == 0 ? y1 : y1 + ((y2 - y1) * i * 2 + (y2 >= y1 ? steps : -steps)) / (2 * steps);
-    bool on = (style >> bit) & 1;
-    bit = bit == 0 ? 15 : bit - 1;
-    if (on && x >= 0 && x < graphics_width && y >= 0 && y < graphics_height) {
-      pixels_[static_cast<std::size_t>(y) * graphics_width + x] = 1;
-    }
-  }
+  screen_.line(x1, y1, x2, y2, style);
 }
 
 std::string VirtualConsole::next_key(bool wait) {
@@ -195,22 +132,17 @@ void VirtualConsole::report_failure(std::string_view message) {
   events_.push_back("failed " + failure_);
 }
 
-const Cell& VirtualConsole::cell(int row, int column) const {
-  return cells_.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(column - 1));
-}
+const Cell& VirtualConsole::cell(int row, int column) const { return screen_.cell(row, column); }
 
 std::string VirtualConsole::row_text(int row) const {
   std::string text;
-  for (int column = 1; column <= columns(); ++column) {
+  for (int column = 1; column <= screen_.columns(); ++column) {
     text += static_cast<char>(cell(row, column).character);
   }
   return text;
 }
 
-bool VirtualConsole::pixel(int x, int y) const {
-  if (x < 0 || x >= graphics_width || y < 0 || y >= graphics_height) return false;
-  return pixels_[static_cast<std::size_t>(y) * graphics_width + x] != 0;
-}
+bool VirtualConsole::pixel(int x, int y) const { return screen_.pixel(x, y); }
 
 int VirtualConsole::beep_count() const {
   return static_cast<int>(std::count(events_.begin(), events_.end(), "beep"));
@@ -218,6 +150,18 @@ int VirtualConsole::beep_count() const {
 
 void VirtualConsole::add_keys(const std::vector<std::string>& keys) {
   keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+std::string run_to_end(int (*main_procedure)(Machine&), Machine& machine,
+                       const VirtualConsole& console) {
+  try {
+    main_procedure(machine);
+  } catch (const OutOfKeys&) {
+    return "out of keys";
+  }
+  if (!console.failure().empty()) return "failed: " + console.failure();
+  if (!console.started_program().empty()) return "started " + console.started_program();
+  return "returned";
 }
 
 }  // namespace platform

@@ -2,26 +2,20 @@
 // The test backend: a memory screen of cells, a 320 x 200 pixel surface with its 40 x 25
 // text grid, a script of keys, a virtual clock and a log of what the program did.
 
-#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/console.hpp"
+#include "platform/machine.hpp"
+#include "platform/screen.hpp"
 
 namespace platform {
 
 // Thrown when the program asks for a key and the script is used up: the run ends there.
 struct OutOfKeys : std::runtime_error {
   OutOfKeys() : std::runtime_error("out of keys") {}
-};
-
-struct Cell {
-  std::uint8_t character = ' ';
-  std::uint8_t foreground = 7;
-  std::uint8_t background = 0;
-  bool operator==(const Cell&) const = default;
 };
 
 // Parses the key notation of tools/replay ("ab{Enter}{F1}{idle}{{") into keys; an empty
@@ -41,12 +35,12 @@ class VirtualConsole : public Console {
   void show_cursor(bool visible) override;
   void print(std::string_view text) override;
   void print_line(std::string_view text) override;
-  int cursor_row() const override { return row_; }
-  int cursor_column() const override { return column_; }
+  int cursor_row() const override { return screen_.row; }
+  int cursor_column() const override { return screen_.column; }
 
   void screen_text() override;
   void screen_graphics() override;
-  ScreenMode screen_mode() const override { return mode_; }
+  ScreenMode screen_mode() const override { return screen_.mode; }
   void line(int x1, int y1, int x2, int y2, std::uint16_t style) override;
 
   std::string inkey() override;
@@ -64,9 +58,9 @@ class VirtualConsole : public Console {
   // Row `row` of the text screen as code page 437 bytes (80, or 40 in graphics mode).
   std::string row_text(int row) const;
   bool pixel(int x, int y) const;
-  bool cursor_visible() const { return cursor_visible_; }
-  int current_foreground() const { return foreground_; }
-  int current_background() const { return background_; }
+  bool cursor_visible() const { return screen_.cursor_visible; }
+  int current_foreground() const { return screen_.foreground; }
+  int current_background() const { return screen_.background; }
   const std::vector<std::string>& events() const { return events_; }
   int beep_count() const;
   const std::string& started_program() const { return started_program_; }
@@ -77,17 +71,9 @@ class VirtualConsole : public Console {
   int clock_seconds() const { return clock_seconds_; }
 
  private:
-  int columns() const;
-  void put_character(std::uint8_t character);
-  void new_line();
   std::string next_key(bool wait);
 
-  ScreenMode mode_ = ScreenMode::text;
-  std::array<std::array<Cell, text_columns>, text_rows> cells_{};
-  std::vector<std::uint8_t> pixels_;
-  int row_ = 1, column_ = 1;
-  int foreground_ = 7, background_ = 0;
-  bool cursor_visible_ = true;
+  Screen screen_;
   std::vector<std::string> keys_;
   std::size_t next_key_ = 0;
   std::string date_;
@@ -96,5 +82,11 @@ class VirtualConsole : public Console {
   std::string failure_;
   int clock_seconds_ = 0;
 };
+
+// Runs a main procedure on a machine whose console is `console` to its end, or until the
+// key script is used up, and says how it ended: "started WV", "out of keys", "returned" or
+// "failed: MESSAGE".
+std::string run_to_end(int (*main_procedure)(Machine&), Machine& machine,
+                       const VirtualConsole& console);
 
 }  // namespace platform

@@ -23,14 +23,7 @@ TestMachine::TestMachine(std::string_view keys, std::string date)
     : console(platform::parse_key_script(keys), std::move(date)), disk(directory.path()) {}
 
 std::string TestMachine::run(int (*main_procedure)(platform::Machine&)) {
-  try {
-    main_procedure(machine);
-  } catch (const platform::OutOfKeys&) {
-    return "out of keys";
-  }
-  if (!console.failure().empty()) return "failed: " + console.failure();
-  if (!console.started_program().empty()) return "started " + console.started_program();
-  return "returned";
+  return platform::run_to_end(main_procedure, machine, console);
 }
 
 void TestMachine::write_file(std::string_view name, const std::vector<std::uint8_t>& bytes) const {

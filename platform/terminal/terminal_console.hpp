@@ -1,0 +1,92 @@
+#pragma once
+// The Console on a real terminal. The program draws into a Screen; at every key read and
+// every pause the screen is flushed: composed into a terminal frame and sent as the
+// difference to what the terminal shows, in one write.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/console.hpp"
+#include "platform/screen.hpp"
+#include "platform/terminal/terminal_frame.hpp"
+
+namespace platform {
+
+struct TerminalOptions {
+  bool linux_console = false;  // TERM starts with "linux"
+  bool frame_marks = false;    // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
+  // Where start_program() looks first: "." (the current directory), or for WV its own
+  // directory.
+  std::string first_directory = ".";
+};
+
+// The options the environment asks for.
+TerminalOptions terminal_options_from_environment();
+
+class TerminalConsole : public Console {
+ public:
+  TerminalConsole(TerminalOptions options, std::optional<Screen> initial);
+
+  void cls() override;
+  void color(int foreground, int background) override;
+  void locate(int row, int column) override;
+  void show_cursor(bool visible) override;
+  void print(std::string_view text) override;
+  void print_line(std::string_view text) override;
+  int cursor_row() const override { return screen_.row; }
+  int cursor_column() const override { return screen_.column; }
+
+  void screen_text() override;
+  void screen_graphics() override;
+  ScreenMode screen_mode() const override { return screen_.mode; }
+  void line(int x1, int y1, int x2, int y2, std::uint16_t style) override;
+
+  std::string inkey() override;
+  std::string wait_key() override;
+
+  void beep() override;
+  void pause_seconds(int seconds) override;
+  std::string system_date() override;
+
+  void start_program(std::string_view name) override;
+  void report_failure(std::string_view message) override;
+
+  // Brings the terminal up to date with the screen. Waits here while the window is
+  // smaller than 80 x 25.
+  void flush();
+  // Runs a program on the terminal and waits for it to end; the screen is then drawn
+  // again in full. False when it could not be started.
+  bool run_program(std::string_view name);
+  // Restores the terminal for the shell or the next program.
+  void give_back();
+  const std::string& failure() const { return failure_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void changed() { dirty_ = true; }
+  void wait_while_too_small();
+  void send(std::string bytes);
+  // Waits up to `milliseconds` (-1: without end) for input or a window change; reads what
+  // came.
+  void wait_for_input(int milliseconds);
+  // Takes what has come from the keyboard; false when nothing had.
+  bool read_waiting_input();
+  // The next key of the bytes read so far ("" when there is none), waiting out the Esc
+  // wait when the bytes so far begin a sequence.
+  std::string next_key();
+  std::optional<std::string> program_path(std::string_view name) const;
+
+  TerminalOptions options_;
+  Screen screen_;
+  std::optional<TerminalFrame> shown_;  // nullopt: the terminal's content is unknown
+  bool dirty_ = true;
+  long frame_count_ = 0;
+  std::string input_;
+  Clock::time_point last_input_{};
+  std::string failure_;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// What the terminal is to show for a screen of the suite: 25 x 80 cells of Unicode glyphs
+// with their colours, and the cursor. In text mode each cell is the code page 437 glyph of
+// the screen's cell; in graphics mode the 320 x 200 surface is drawn at half resolution in
+// braille (2 x 4 dots per terminal cell), each cell of the 40 x 25 text grid over two
+// terminal columns with its character in the first.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/screen.hpp"
+
+namespace platform {
+
+// A glyph is the UTF-8 form of one character, a view of a table that lives as long as the
+// program.
+struct TerminalCell {
+  std::string_view glyph = " ";
+  std::uint8_t foreground = 7;
+  std::uint8_t background = 0;
+  bool operator==(const TerminalCell&) const = default;
+};
+
+struct TerminalFrame {
+  std::array<std::array<TerminalCell, text_columns>, text_rows> cells{};
+  int cursor_row = 1, cursor_column = 1;
+  bool cursor_visible = true;
+  bool operator==(const TerminalFrame&) const = default;
+};
+
+TerminalFrame compose_frame(const Screen& screen);
+
+// The braille glyph of terminal cell (row, column), counted from 1, of the surface: each
+// dot stands for a 2 x 2 block of pixels and is set when any of them is.
+std::string_view braille_cell(const Screen& screen, int row, int column);
+
+}  // namespace platform

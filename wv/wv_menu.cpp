@@ -1,0 +1,93 @@
+#include "wv/wv_menu.hpp"
+
+#include <string>
+
+namespace wv {
+namespace {
+
+constexpr int menu_foreground = 15, menu_background = 1;
+constexpr int title_foreground = 14;
+constexpr int key_foreground = 14;
+constexpr int note_foreground = 12;
+
+struct MenuEntry {
+  char key;
+  const char* program;
+  const char* description;
+  bool returns_here;  // run as a child: the program ends instead of starting WV
+};
+
+constexpr MenuEntry entries[] = {
+    {'1', "propchart", "Receiver status and propagation chart", false},
+    {'2', "dbimport", "Rebuild the broadcast database from an update file", false},
+    {'3', "dbselect", "Swap or create data sets", false},
+    {'4', "linkmode", "Terminal-link settings of every data set", true},
+};
+
+constexpr int first_entry_row = 8;
+constexpr int note_row = 20;
+
+void write_at(platform::Console& console, int row, int column, int foreground,
+              const std::string& text) {
+  console.color(foreground, menu_background);
+  console.locate(row, column);
+  console.print(text);
+}
+
+void draw_menu(platform::Console& console) {
+  console.screen_text();
+  console.color(menu_foreground, menu_background);
+  console.cls();
+  write_at(console, 3, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
+  write_at(console, 4, 27, title_foreground, std::string(27, '\xCD'));
+  int row = first_entry_row;
+  for (const MenuEntry& entry : entries) {
+    write_at(console, row, 14, key_foreground, std::string(1, entry.key));
+    write_at(console, row, 18, menu_foreground, std::string(entry.program));
+    write_at(console, row, 30, menu_foreground, std::string(entry.description));
+    row += 2;
+  }
+  write_at(console, row, 14, key_foreground, "Q");
+  write_at(console, row, 18, menu_foreground, "Quit");
+  write_at(console, 25, 1, menu_foreground, "Press 1, 2, 3, 4 or Q");
+  console.locate(25, 22);
+}
+
+void show_note(platform::Console& console, const std::string& note) {
+  write_at(console, note_row, 14, note_foreground, note);
+  console.color(menu_foreground, menu_background);
+  console.locate(25, 22);
+}
+
+const MenuEntry* entry_for(const std::string& key) {
+  for (const MenuEntry& entry : entries) {
+    if (key.size() == 1 && key[0] == entry.key) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher) {
+  platform::Console& console = machine.console;
+  draw_menu(console);
+  while (true) {
+    std::string key = console.wait_key();
+    if (key == "q" || key == "Q") return 0;
+    const MenuEntry* entry = entry_for(key);
+    if (entry == nullptr) continue;
+    if (entry->returns_here) {
+      bool ran = launcher.run_and_wait(entry->program);
+      draw_menu(console);
+      if (!ran) {
+        console.beep();
+        show_note(console, std::string("Cannot start ") + entry->program + ".");
+      }
+      continue;
+    }
+    launcher.start_in_place(entry->program);
+    return 0;
+  }
+}
+
+}  // namespace wv
