@@ -39,8 +39,9 @@ std::int64_t records_to_visit(const DbfHeader& header, std::int64_t file_size) {
     std::int64_t in_file = first < 0 ? 0 : first / -length + 1;
     return std::min(count, in_file);
   }
-  // Every record at the same place: all of them in the file, or none.
-  return first >= 0 && first < file_size ? count : 0;
+  // Every record at the same place: no more of them than records of one byte would give.
+  std::int64_t in_file = first < 0 || first >= file_size ? 0 : file_size - first;
+  return std::min(count, in_file);
 }
 
 void for_each_record(const platform::ByteFile& file, const DbfHeader& header, std::size_t width,

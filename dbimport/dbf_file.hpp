@@ -32,7 +32,9 @@ std::int64_t record_data_offset(const DbfHeader& header, std::int64_t k);
 // How many of the header's records the loop visits. A record whose first byte lies beyond
 // the end of the file (or before its start) reads as zero bytes and gives nothing, and so
 // does every record after it, so the loop ends there instead of running on through a
-// record_count that the file does not hold.
+// record_count that the file does not hold. A record length of 0 puts every record at the
+// same place; the loop then visits at most one record per byte of the file from there on,
+// so that a header with a huge count and no length ends as fast as one of 1-byte records.
 std::int64_t records_to_visit(const DbfHeader& header, std::int64_t file_size);
 
 // Reads, in order, the `width` bytes from offset 1 of every record to visit and hands

@@ -111,6 +111,7 @@ TEST(RecordLoop, StopsWhereTheRecordsLeaveTheFile) {
       {7, 0, 0, 50, 7},                // every record at the same place
       {2000000000, 100, 0, 101, 0},    // ... and that place beyond the end
       {2000000000, -5, 0, 1000, 0},    // ... or before the start
+      {252076035, 1, 0, 400, 398},     // ... no more of them than bytes from there on
       {2000000000, 40, -10, 1000, 5},  // records at 41, 31, 21, 11, 1
       {6, -30, 10, 1000, 6},           // the first three read before the file's start
   };

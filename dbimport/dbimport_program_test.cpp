@@ -3,10 +3,13 @@
 #include "dbimport/dbimport_program.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <map>
 
 #include "dbimport/test_fixtures.hpp"
+#include "tests/support/forked_check.hpp"
 
 namespace {
 
@@ -251,6 +254,46 @@ TEST(DbimportProgram, SwapCheckLooksAtEveryStoredKrvFile) {
   EXPECT_FALSE(dbimport::may_swap_in_wv_set(t.disk, 0));
   t.write_file("KRVFLAG.DAT", {});
   EXPECT_FALSE(dbimport::may_swap_in_wv_set(t.disk, 1));
+}
+
+// A full disk while SWDB.DAT is written, simulated in a child by a file size limit that
+// falls inside the second run of records (the signal it raises is ignored): the import
+// goes on without a message and starts WV, SWDB.DAT holds whole records only, and no
+// other file changes.
+TEST(DbimportProgram, FullDiskWhileWritingTheDatabase) {
+  constexpr rlim_t limit = 40000;
+  TestMachine t("ys");
+  make_krv_station(t);
+  t.write_file("WVSWDB.DAT", bytes_of("stored wv database"));
+  // 300 broadcasts of two segments: 600 records, 72,600 bytes.
+  std::vector<dbf::Row> rows(
+      300, dbimport_test::sw_row({{"START", "1000"}, {"STOP", "1130"}, {"FREQ1", "09650"}}));
+  dbimport_test::write_sw_update(t, rows);
+  draw_wv_screen(t);
+  Files before = snapshot(t);
+  testing_support::ChildResult result =
+      testing_support::run_in_child(testing_support::Privilege::kept, t.directory.path(), [&t] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit full{};
+        ::getrlimit(RLIMIT_FSIZE, &full);
+        full.rlim_cur = limit;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
+        EXPECT_EQ(t.console.beep_count(), 0);
+        expect_command_prompt(t);
+        expect_only_row_9_changed(t);
+      });
+  ASSERT_TRUE(result.passed) << result.reason;
+  Files after = snapshot(t);
+  std::vector<std::uint8_t> database = after["SWDB.DAT"];
+  EXPECT_EQ(database.size() % common::broadcast_record_length, 0u) << database.size();
+  EXPECT_GT(database.size(), 0u);
+  EXPECT_LE(database.size(), limit);
+  EXPECT_EQ(read_database(t)[0].start_time, "1000");
+  after.erase("SWDB.DAT");
+  before.erase("SWDB.DAT");
+  before.erase("INDX.DAT");
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace

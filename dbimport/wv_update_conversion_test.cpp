@@ -121,6 +121,21 @@ TEST(WvUpdate, EmptyOrMissingFileGivesAnEmptyDatabase) {
   }
 }
 
+// A header like one that a fuzzer made: two billion records of length 0, all read at the
+// same place. The conversion ends at once with the one record they all are.
+TEST(WvUpdate, HugeCountOfZeroLengthRecordsEnds) {
+  TestMachine t;
+  t.write_file("COM.DAT", dbimport_test::config_bytes(2));
+  std::vector<std::uint8_t> file =
+      dbf::encode_dbf(dbf::wv_update_layout(), {broadcast("1830", "MONDAY")}, dbf::Date{});
+  common::write_int16(file, 4, 0x7FFF);
+  common::write_int16(file, 6, 0x7FFF);
+  common::write_int16(file, 10, 0);
+  t.write_file("WV_UPD.DBF", file);
+  dbimport::convert_wv_update(t.machine);
+  EXPECT_EQ(titles(read_database(t)), Lines{"1830 RADIO NEDERLAND WERE, Mon"});
+}
+
 TEST(WvUpdate, TunePrefixOfAnEmptyConfiguration) {
   TestMachine t;
   dbimport_test::write_wv_update(t, {broadcast("1830", "MONDAY")});

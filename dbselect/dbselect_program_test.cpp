@@ -8,6 +8,7 @@
 
 #include "common/config_record.hpp"
 #include "common/data_set.hpp"
+#include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -250,6 +251,81 @@ TEST_F(SelectorTest, NameFileThatHoldsNoSetNameCountsAsBlank) {
   EXPECT_TRUE(std::filesystem::is_empty(t.directory.path() / "SUB"));
   EXPECT_EQ(t.read_file("TEMPSWDB.DAT"), bytes_of(" broadcasts"));
   EXPECT_EQ(t.read_file("SWDB.DAT"), bytes_of("WV broadcasts"));
+}
+
+// Files that may only be read, checked in a child as user 65534 (root writes them anyway).
+// Read-only files of either set are moved like any other: the swap renames them, and
+// every content arrives under its own set's name.
+TEST_F(SelectorTest, ReadOnlySetFilesAreSwappedWithTheirContents) {
+  for (const char* name : {"WVSWDB.DAT", "WVCOM.DAT", "WVINDX.DAT", "WVFLAG.DAT", "COM.DAT"}) {
+    testing_support::make_read_only(t.directory.path() / name);
+  }
+  keys("WV{Enter}");
+  testing_support::ChildResult result =
+      testing_support::run_in_child(testing_support::Privilege::dropped, t.directory.path(),
+                                    [this] { EXPECT_EQ(run(), "started WV"); });
+  if (result.skipped) GTEST_SKIP() << result.reason;
+  ASSERT_TRUE(result.passed) << result.reason;
+  Files files = snapshot(t);
+  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FILENAME.DAT", "FLAG.DAT", "INDX.DAT", "KRVCOM.DAT",
+                              "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT", "SWDB.DAT"}));
+  EXPECT_EQ(files["SWDB.DAT"], bytes_of("WV broadcasts"));
+  EXPECT_EQ(files["COM.DAT"], config_bytes(2));
+  EXPECT_EQ(files["KRVSWDB.DAT"], bytes_of(" broadcasts"));
+  EXPECT_EQ(files["KRVCOM.DAT"], config_bytes(1));
+  EXPECT_EQ(files["FILENAME.DAT"], bytes_of("WV  "));
+}
+
+// A FILENAME.DAT that may only be read cannot take the chosen name, so no set is moved:
+// the set in use keeps its files and its name, the stored one its own.
+TEST_F(SelectorTest, ReadOnlyNameFileMovesNoSet) {
+  testing_support::make_read_only(t.directory.path() / "FILENAME.DAT");
+  Files before = snapshot(t);
+  keys("WV{Enter}");
+  testing_support::ChildResult result = testing_support::run_in_child(
+      testing_support::Privilege::dropped, t.directory.path(), [this] {
+        EXPECT_EQ(run(), "started WV");
+        EXPECT_EQ(row(13).substr(29, 16), "File in Use: KRV");
+      });
+  if (result.skipped) GTEST_SKIP() << result.reason;
+  EXPECT_TRUE(result.passed) << result.reason;
+  EXPECT_EQ(snapshot(t), before);
+}
+
+// Entries whose names are no DOS names, shaped like the files of stored sets.
+const char* const foreign_set_files[] = {
+    "LONG NAMECOM.DAT",
+    "TOOLONGNAMECOM.DAT",
+    "\xC3\xA9TCOM.DAT",
+    " ZZCOM.DAT",
+    "ZZCOM.DAT ",
+    "QQ SWDB.DAT",
+    "WV COM.DAT",
+    "KRV\tCOM.DAT",
+    "AB\xC9"
+    "COM.DAT",
+    "X.YCOM.DAT",
+};
+
+// They are not listed, and a swap leaves every one of them as it was.
+TEST_F(SelectorTest, ForeignNamesAreNotListedNorTouched) {
+  for (const char* name : foreign_set_files) {
+    t.write_file(name, bytes_of(std::string("foreign ") + name));
+  }
+  Files before = snapshot(t);
+  keys("WV{Enter}");
+  EXPECT_EQ(run(), "started WV");
+  EXPECT_EQ(row(15).substr(0, 22), "WV" + std::string(20, ' '));
+  for (int number = 14; number <= 25; ++number) {
+    for (const char* part : {"LONG", "ZZ", "QQ", "WV C", "X.Y", "KRV", "AB", "#"}) {
+      EXPECT_EQ(row(number).find(part), std::string::npos) << number << ": " << row(number);
+    }
+  }
+  Files after = snapshot(t);
+  for (const char* name : foreign_set_files) EXPECT_EQ(after[name], before[name]) << name;
+  EXPECT_EQ(after["SWDB.DAT"], bytes_of("WV broadcasts"));
+  EXPECT_EQ(after["KRVSWDB.DAT"], bytes_of(" broadcasts"));
+  EXPECT_EQ(after.size(), before.size());
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ bool is_choosable(const std::string& chosen_name);
 // chosen name, writes the chosen name into FILENAME.DAT and brings the chosen set into use.
 // Each rename that cannot be done is skipped. A name that is not choosable changes no file:
 // its set could never be brought into use, and the set in use would be left without a name.
+// Nor does a name that cannot be written into FILENAME.DAT: the set brought into use would
+// go by the name of the set stored away.
 void swap_data_sets(platform::Disk& disk, std::string current_name, const std::string& chosen_name);
 
 }  // namespace dbselect

@@ -49,6 +49,20 @@ TEST(SwapDataSets, StoresTheSetInUseAndBringsTheChosenOne) {
   EXPECT_EQ(t.read_file("FILENAME.DAT"), bytes_of("KRV "));
 }
 
+// FILENAME.DAT that cannot be written (here a directory of the name): no file is moved,
+// where the swap used to bring KRV into use with nothing saying so.
+TEST(SwapDataSets, NameThatCannotBeWrittenMovesNoFile) {
+  TestMachine t;
+  make_set(t, "");
+  make_set(t, "KRV");
+  std::filesystem::create_directory(t.directory.path() / "FILENAME.DAT");
+  Names before = t.files();
+  dbselect::swap_data_sets(t.disk, "WV", "KRV");
+  EXPECT_EQ(t.files(), before);
+  EXPECT_EQ(t.read_file("SWDB.DAT"), bytes_of("content of SWDB.DAT"));
+  EXPECT_EQ(t.read_file("KRVSWDB.DAT"), bytes_of("content of KRVSWDB.DAT"));
+}
+
 TEST(SwapDataSets, EmptyCurrentNameStoresUnderTemp) {
   TestMachine t;
   make_set(t, "");

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "common/config_record.hpp"
+#include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -202,6 +203,56 @@ TEST(Linkmode, FailingFileOperationEndsWithItsReason) {
       EXPECT_EQ(t.read_file("COM.DAT") != com, c.com_written) << c.directory;
     }
   }
+}
+
+// A COM.DAT that may only be read (checked in a child as user 65534, since root writes it
+// anyway): the settings are read and edited, the write fails, and linkmode ends with the
+// platform's reason and a non-zero status, no file changed.
+TEST(Linkmode, ReadOnlyConfigurationEndsWithTheReasonAndChangesNoFile) {
+  TestMachine t("5{Enter}{Enter}{Enter}");
+  t.write_file("COM.DAT", keepable_config(9));
+  t.write_file("FILENAME.DAT", bytes_of("KRV "));
+  t.write_file("WVCOM.DAT", keepable_config(10));
+  testing_support::make_read_only(t.directory.path() / "COM.DAT");
+  std::map<std::string, Bytes> before;
+  for (const std::string& name : t.files()) before[name] = t.read_file(name);
+  testing_support::ChildResult result =
+      testing_support::run_in_child(testing_support::Privilege::dropped, t.directory.path(), [&t] {
+        EXPECT_NE(linkmode::run_linkmode(t.machine), 0);
+        EXPECT_EQ(t.console.failure(), "cannot write COM.DAT (write: Permission denied)");
+        EXPECT_EQ(screen_row(t.console, 2).substr(31, 12), "WAVELYN PLUS");
+      });
+  if (result.skipped) GTEST_SKIP() << result.reason;
+  EXPECT_TRUE(result.passed) << result.reason;
+  std::map<std::string, Bytes> after;
+  for (const std::string& name : t.files()) after[name] = t.read_file(name);
+  EXPECT_EQ(after, before);
+}
+
+// Entries whose names are no DOS names but contain "COM.DAT" get no copy of the settings;
+// the stored set beside them does.
+TEST(Linkmode, CopyNeverTouchesForeignNames) {
+  const char* const foreign[] = {"LONG NAMECOM.DAT",
+                                 "TOOLONGNAMECOM.DAT",
+                                 "\xC3\xA9TCOM.DAT",
+                                 " KRVCOM.DAT",
+                                 "KRVCOM.DAT ",
+                                 "KRV\tCOM.DAT",
+                                 "AB\xC9"
+                                 "COM.DAT",
+                                 "X.YCOM.DAT",
+                                 "KRVCOM.DATA"};
+  TestMachine t("{Enter}{Enter}{Enter}");
+  Bytes com = keepable_config(11);
+  Bytes krv = random_bytes(161, 12);
+  t.write_file("COM.DAT", com);
+  t.write_file("FILENAME.DAT", bytes_of("WV  "));
+  t.write_file("KRVCOM.DAT", krv);
+  for (const char* name : foreign) t.write_file(name, random_bytes(181, 13));
+  EXPECT_EQ(t.run(linkmode::run_linkmode), "returned");
+  expect_stored_copy(t, "KRVCOM.DAT", krv, 1);
+  for (const char* name : foreign) EXPECT_EQ(t.read_file(name), random_bytes(181, 13)) << name;
+  EXPECT_EQ(t.files().size(), std::size(foreign) + 3);
 }
 
 }  // namespace

@@ -45,6 +45,29 @@ bool pwrite_all(int descriptor, const std::uint8_t* data, std::size_t size, std:
   return true;
 }
 
+// Writes the bytes at the offset; a write that fails part way (a full disk) is undone: the
+// old bytes it covered go back and the file is cut to its old size.
+bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int64_t offset) {
+  struct stat before {};
+  std::vector<std::uint8_t> old_bytes(bytes.size());
+  ssize_t old_length = -1;
+  if (::fstat(descriptor, &before) == 0) {
+    old_length = pread_all(descriptor, old_bytes.data(), old_bytes.size(), offset);
+  }
+  if (old_length < 0) {
+    note_errno("write");
+    return false;
+  }
+  if (!pwrite_all(descriptor, bytes.data(), bytes.size(), offset)) {
+    note_errno("write");
+    // The failure is reported either way; undoing it is all that is left to try.
+    pwrite_all(descriptor, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
+    std::ignore = ::ftruncate(descriptor, before.st_size);
+    return false;
+  }
+  return true;
+}
+
 // Don't retry close on EINTR: on Linux the descriptor is gone either way.
 void close_descriptor(int& descriptor) {
   if (descriptor >= 0) ::close(descriptor);
@@ -83,11 +106,13 @@ std::string upper_case(std::string_view text) {
   return result;
 }
 
-RecordFile::RecordFile(int descriptor, int record_length)
-    : descriptor_(descriptor), record_length_(record_length) {}
+RecordFile::RecordFile(int descriptor, int record_length, int write_refusal)
+    : descriptor_(descriptor), record_length_(record_length), write_refusal_(write_refusal) {}
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : descriptor_(other.descriptor_), record_length_(other.record_length_) {
+    : descriptor_(other.descriptor_),
+      record_length_(other.record_length_),
+      write_refusal_(other.write_refusal_) {
   other.descriptor_ = -1;
 }
 
@@ -96,6 +121,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     close();
     descriptor_ = other.descriptor_;
     record_length_ = other.record_length_;
+    write_refusal_ = other.write_refusal_;
     other.descriptor_ = -1;
   }
   return *this;
@@ -104,6 +130,14 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 RecordFile::~RecordFile() { close(); }
 
 void RecordFile::close() { close_descriptor(descriptor_); }
+
+// A file opened for reading only says why it may not be written, in the words of the
+// open that refused it, rather than the bad descriptor that the write would report.
+bool RecordFile::refuses_write() const {
+  if (write_refusal_ == 0) return false;
+  note_error(std::string("write: ") + std::strerror(write_refusal_));
+  return true;
+}
 
 bool RecordFile::read(std::int64_t record, std::vector<std::uint8_t>& bytes) const {
   if (!is_open() || record < 1) {
@@ -124,27 +158,8 @@ bool RecordFile::write(std::int64_t record, std::span<const std::uint8_t> bytes)
     note_error("record file not open, bad record number or record length");
     return false;
   }
-  std::int64_t offset = (record - 1) * record_length_;
-  // What the write covers now, so that a write that fails part way (a full disk) can be
-  // undone: the old bytes go back and the file is cut to its old size.
-  struct stat before {};
-  std::vector<std::uint8_t> old_bytes(bytes.size());
-  ssize_t old_length = -1;
-  if (::fstat(descriptor_, &before) == 0) {
-    old_length = pread_all(descriptor_, old_bytes.data(), old_bytes.size(), offset);
-  }
-  if (old_length < 0) {
-    note_errno("write");
-    return false;
-  }
-  if (!pwrite_all(descriptor_, bytes.data(), bytes.size(), offset)) {
-    note_errno("write");
-    // The failure is reported either way; undoing it is all that is left to try.
-    pwrite_all(descriptor_, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
-    std::ignore = ::ftruncate(descriptor_, before.st_size);
-    return false;
-  }
-  return true;
+  if (refuses_write()) return false;
+  return write_or_undo(descriptor_, bytes, (record - 1) * record_length_);
 }
 
 bool RecordFile::write_run(std::int64_t first_record, std::span<const std::uint8_t> bytes) {
@@ -154,11 +169,8 @@ bool RecordFile::write_run(std::int64_t first_record, std::span<const std::uint8
     note_error("record file not open, bad record number or not whole records");
     return false;
   }
-  if (!pwrite_all(descriptor_, bytes.data(), bytes.size(), (first_record - 1) * record_length_)) {
-    note_errno("write");
-    return false;
-  }
-  return true;
+  if (refuses_write()) return false;
+  return write_or_undo(descriptor_, bytes, (first_record - 1) * record_length_);
 }
 
 ByteFile::ByteFile(int descriptor) : descriptor_(descriptor) {}
@@ -227,15 +239,25 @@ int Disk::open_created(std::string_view name, int flags) {
   do {
     descriptor = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, 0644);
   } while (descriptor < 0 && errno == EINTR);
-  if (descriptor < 0) note_errno(entry);
+  if (descriptor < 0) {
+    int error = errno;
+    note_errno(entry);
+    errno = error;
+  }
   return descriptor;
 }
 
 RecordFile Disk::open_record(std::string_view name, int record_length) {
   if (record_length <= 0) return {};
   int descriptor = open_created(name, O_RDWR);
+  if (descriptor >= 0) return RecordFile(descriptor, record_length);
+  // A file that may only be read (its permissions, a read-only file system) is opened for
+  // reading; every write through it then fails and changes nothing.
+  int refusal = errno;
+  if (refusal != EACCES && refusal != EPERM && refusal != EROFS) return {};
+  descriptor = open_created(name, O_RDONLY);
   if (descriptor < 0) return {};
-  return RecordFile(descriptor, record_length);
+  return RecordFile(descriptor, record_length, refusal);
 }
 
 ByteFile Disk::open_bytes(std::string_view name) {

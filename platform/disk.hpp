@@ -29,7 +29,9 @@ std::string last_disk_error();
 class RecordFile {
  public:
   RecordFile() = default;
-  RecordFile(int descriptor, int record_length);
+  // `write_refusal` is why the file was opened for reading only (an errno value), 0 when
+  // it may be written.
+  RecordFile(int descriptor, int record_length, int write_refusal = 0);
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
   RecordFile(const RecordFile&) = delete;
@@ -51,8 +53,11 @@ class RecordFile {
   void close();
 
  private:
+  bool refuses_write() const;
+
   int descriptor_ = -1;
   int record_length_ = 0;
+  int write_refusal_ = 0;
 };
 
 // A file opened for reading bytes at an offset (the dBASE update files).
@@ -84,7 +89,8 @@ class Disk {
   const std::filesystem::path& root() const { return root_; }
 
   // Opens for random access; a missing file is created empty (with the upper-case name).
-  // The result is not open when the name is no DOS name or the open fails.
+  // A file that may be read but not written is opened for reading only, and writes through
+  // it fail. The result is not open when the name is no DOS name or the open fails.
   RecordFile open_record(std::string_view name, int record_length);
   // Opens for byte reads; a missing file is created empty, as the record open does.
   ByteFile open_bytes(std::string_view name);

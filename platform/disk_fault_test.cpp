@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/disk.hpp"
+#include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -76,20 +77,36 @@ TEST(ReadOnlyFile, WriteThroughReadOnlyDescriptorFailsAndChangesNothing) {
   EXPECT_EQ(t.read("COM.DAT"), config_bytes);
 }
 
-TEST(ReadOnlyFile, PermissionsRefuseTheOpenAndChangeNothing) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "running as root, which may write a file without write permission; the "
-                    "read-only descriptor and the directory entry cases cover the failure";
-  }
+// Root writes a file without write permission, so the check runs in a child as user 65534.
+TEST(ReadOnlyFile, PermissionsGiveAReadOnlyOpenWhoseWritesFail) {
   NestedDisk t;
   t.write("COM.DAT", config_bytes);
-  std::filesystem::permissions(t.root / "COM.DAT", std::filesystem::perms::owner_read);
-  EXPECT_FALSE(t.disk.open_record("COM.DAT", 161).is_open());
-  EXPECT_NE(platform::last_disk_error().find("Permission denied"), std::string::npos);
+  std::filesystem::permissions(t.root / "COM.DAT", std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::others_read);
+  testing_support::ChildResult result =
+      testing_support::run_in_child(testing_support::Privilege::dropped, t.scratch.path(), [&t] {
+        platform::RecordFile file = t.disk.open_record("COM.DAT", 161);
+        ASSERT_TRUE(file.is_open());
+        Bytes record;
+        ASSERT_TRUE(file.read(1, record));
+        EXPECT_EQ(record, config_bytes);
+        EXPECT_FALSE(file.write(1, bytes_of(std::string(161, 'x'))));
+        EXPECT_EQ(platform::last_disk_error(), "write: Permission denied");
+        EXPECT_FALSE(file.write(2, bytes_of(std::string(161, 'x'))));
+        EXPECT_FALSE(file.write_run(1, bytes_of(std::string(322, 'x'))));
+        // Another name in the same directory is still opened for writing.
+        platform::RecordFile other = t.disk.open_record("TEMP.DAT", 4);
+        EXPECT_TRUE(other.write(1, bytes_of("temp")));
+      });
+  if (result.skipped) GTEST_SKIP() << result.reason;
+  EXPECT_TRUE(result.passed) << result.reason;
   EXPECT_EQ(t.read("COM.DAT"), config_bytes);
-  EXPECT_EQ(t.entries(), Names{"COM.DAT"});
+  EXPECT_EQ(t.entries(), (Names{"COM.DAT", "TEMP.DAT"}));
 }
 
+// Only a refused write permission falls back to reading: an open that fails for another
+// reason (here a directory of the name) still gives no file.
 TEST(ReadOnlyFile, DirectoryOfTheNameIsNoRecordFile) {
   NestedDisk t;
   std::filesystem::create_directory(t.root / "com.dat");
@@ -292,6 +309,25 @@ TEST(FullDisk, WriteThatDoesNotFitFailsAndLeavesTheFileAsItWas) {
     EXPECT_TRUE(first_rewritten);
     EXPECT_NE(platform::last_disk_error(), "");
     EXPECT_EQ(t.read("SWDB.DAT"), record_1);
+  }
+}
+
+// A run of records that fits only in part (an import filling the disk) used to leave the
+// part that fitted, ending in a piece of a record.
+TEST(FullDisk, RunThatDoesNotFitLeavesTheFileAsItWas) {
+  const Bytes old_records = bytes_of(std::string(2 * 121, 'o'));
+  for (std::int64_t first : {3, 2}) {
+    SCOPED_TRACE(first);
+    NestedDisk t;
+    t.write("SWDB.DAT", old_records);
+    platform::RecordFile file = t.disk.open_record("SWDB.DAT", 121);
+    bool written = true;
+    {
+      FileSizeLimit full(121 * 4 + 50);
+      written = file.write_run(first, bytes_of(std::string(121 * 4, 'n')));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(t.read("SWDB.DAT"), old_records);
   }
 }
 

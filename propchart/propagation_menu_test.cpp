@@ -5,6 +5,7 @@
 
 #include "common/config_record.hpp"
 #include "common/receiver_state_record.hpp"
+#include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -311,6 +312,32 @@ TEST(PropagationMenu, ReceiverCommandMakesChartsUseTheMenusPosition) {
     EXPECT_NE(console.row_text(1).find("W.EUROPE (London)"), std::string::npos);
     EXPECT_NE(console.row_text(2).find(c.miles), std::string::npos)
         << c.keys << ": " << console.row_text(2);
+  }
+}
+
+// A COM.DAT that may only be read still gives the receiver position, which the receiver
+// command shows, and the charts; checked in a child as user 65534 (root writes it anyway).
+TEST(PropagationMenu, ReadOnlyConfigurationStillGivesTheReceiverPosition) {
+  struct Case {
+    const char* keys;
+    int row;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{"R", 9, "Receiver    Lat.  =  39# 06' N"}, Case{"]]]]]]{Enter}", 2, "Miles= 4342"}}) {
+    TestMachine test(c.keys);
+    write_station_files(test);
+    std::vector<std::uint8_t> config = test.read_file("COM.DAT");
+    testing_support::make_read_only(test.directory.path() / "COM.DAT");
+    testing_support::ChildResult result = testing_support::run_in_child(
+        testing_support::Privilege::dropped, test.directory.path(), [&] {
+          EXPECT_EQ(test.run(propchart::run_propchart), "out of keys");
+          EXPECT_NE(screen_row(test.console, c.row).find(c.text), std::string::npos)
+              << screen_row(test.console, c.row);
+        });
+    if (result.skipped) GTEST_SKIP() << result.reason;
+    EXPECT_TRUE(result.passed) << c.keys << ": " << result.reason;
+    EXPECT_EQ(test.read_file("COM.DAT"), config);
   }
 }
 

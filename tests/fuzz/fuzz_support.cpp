@@ -15,6 +15,33 @@ void fail(const char* condition, const char* file, int line) {
 
 std::string text_of(Input input) { return std::string(input.begin(), input.end()); }
 
+int BoundsCheckedConsole::columns() const {
+  return screen_mode() == platform::ScreenMode::graphics ? platform::graphics_text_columns
+                                                         : platform::text_columns;
+}
+
+void BoundsCheckedConsole::locate(int row, int column) {
+  FUZZ_CHECK(row >= 1 && row <= platform::text_rows);
+  FUZZ_CHECK(column >= 1 && column <= columns());
+  inner_.locate(row, column);
+}
+
+void BoundsCheckedConsole::print(std::string_view text) {
+  FUZZ_CHECK(cursor_column() - 1 + static_cast<int>(text.size()) <= columns());
+  inner_.print(text);
+}
+
+void BoundsCheckedConsole::print_line(std::string_view text) {
+  FUZZ_CHECK(cursor_column() - 1 + static_cast<int>(text.size()) <= columns());
+  inner_.print_line(text);
+}
+
+void BoundsCheckedConsole::line(int x1, int y1, int x2, int y2, std::uint16_t style) {
+  for (int x : {x1, x2}) FUZZ_CHECK(x >= 0 && x < platform::graphics_width);
+  for (int y : {y1, y2}) FUZZ_CHECK(y >= 0 && y < platform::graphics_height);
+  inner_.line(x1, y1, x2, y2, style);
+}
+
 FuzzDirectory::FuzzDirectory() : root_(scratch_.path() / "ROOT"), disk_(root_) {
   std::filesystem::create_directory(root_);
 }

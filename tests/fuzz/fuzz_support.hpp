@@ -25,6 +25,39 @@ using Input = std::span<const std::uint8_t>;
 
 std::string text_of(Input input);
 
+// A console that checks, before handing each call on to the virtual console, that every
+// text starts on the screen and ends within its row, and that every line runs between
+// points of the pixel surface.
+class BoundsCheckedConsole : public platform::Console {
+ public:
+  explicit BoundsCheckedConsole(platform::VirtualConsole& inner) : inner_(inner) {}
+
+  void cls() override { inner_.cls(); }
+  void color(int foreground, int background) override { inner_.color(foreground, background); }
+  void locate(int row, int column) override;
+  void show_cursor(bool visible) override { inner_.show_cursor(visible); }
+  void print(std::string_view text) override;
+  void print_line(std::string_view text) override;
+  int cursor_row() const override { return inner_.cursor_row(); }
+  int cursor_column() const override { return inner_.cursor_column(); }
+  void screen_text() override { inner_.screen_text(); }
+  void screen_graphics() override { inner_.screen_graphics(); }
+  platform::ScreenMode screen_mode() const override { return inner_.screen_mode(); }
+  void line(int x1, int y1, int x2, int y2, std::uint16_t style) override;
+  std::string inkey() override { return inner_.inkey(); }
+  std::string wait_key() override { return inner_.wait_key(); }
+  void beep() override { inner_.beep(); }
+  void pause_seconds(int seconds) override { inner_.pause_seconds(seconds); }
+  std::string system_date() override { return inner_.system_date(); }
+  void start_program(std::string_view name) override { inner_.start_program(name); }
+  void report_failure(std::string_view message) override { inner_.report_failure(message); }
+
+ private:
+  int columns() const;
+
+  platform::VirtualConsole& inner_;
+};
+
 class FuzzDirectory {
  public:
   FuzzDirectory();

@@ -1,11 +1,13 @@
 // Writes the seed corpus of every fuzz target, made with the suite's own encoders:
 //   make_fuzz_seeds DIR   ->   DIR/<target>/<seed>
 // A new target adds its seeds to the table at the end.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "common/fixed_text.hpp"
 #include "common/numbers.hpp"
 #include "common/receiver_state_record.hpp"
+#include "tools/dbf_writer.hpp"
 
 namespace {
 
@@ -122,6 +125,136 @@ Seeds record_file_seeds() {
   return seeds;
 }
 
+Seed concatenated(std::initializer_list<Seed> parts) {
+  Seed bytes;
+  for (const Seed& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
+  return bytes;
+}
+
+dbf::Row dbf_row(const dbf::Layout& layout,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> values,
+                 bool deleted = false) {
+  dbf::Row row;
+  row.deleted = deleted;
+  row.values.resize(layout.fields.size());
+  for (const auto& [name, value] : values) dbf::set_value(layout, row, name, value);
+  return row;
+}
+
+// A configuration record followed by an update file, as the conversion targets read them.
+Seeds update_seeds(const dbf::Layout& layout, const dbf::Layout& other_layout,
+                   const std::vector<dbf::Row>& rows) {
+  Seed config = seed_of(common::encode_config(sample_config()));
+  Seed update = dbf::encode_dbf(layout, rows, dbf::Date{});
+  Seed one_row = dbf::encode_dbf(layout, {rows.front()}, dbf::Date{});
+  Seed other = dbf::encode_dbf(other_layout, {}, dbf::Date{});
+  return {{"update", concatenated({config, update})},
+          {"one_row", concatenated({config, one_row})},
+          {"cut_short", concatenated({config, prefix_of(update, update.size() - 200)})},
+          {"header_only", concatenated({config, prefix_of(update, 40)})},
+          {"other_layout", concatenated({config, other})},
+          {"short_config", prefix_of(config, 20)}};
+}
+
+Seeds sw_update_seeds() {
+  const dbf::Layout& layout = dbf::sw_update_layout();
+  return update_seeds(
+      layout, dbf::wv_update_layout(),
+      {dbf_row(layout, {{"COUNTRY", "NETHERLANDS"},
+                        {"STATION", "RADIO NEDERLAND WERELDOMROEP"},
+                        {"START", "2230"},
+                        {"STOP", "0130"},
+                        {"LANGUAGE", "ENGLISH"},
+                        {"FREQ1", "09650"},
+                        {"FREQ2", ".6020"},
+                        {"MODE1", "A"},
+                        {"MODE2", "L"},
+                        {"DETAILS", "EUROPE    FLEVO"},
+                        {"REMARKS", "NEWS AND MEDIA NETWORK PROGRAM"},
+                        {"DAYS", "  DAILY"}}),
+       dbf_row(layout,
+               {{"START", "1000"}, {"STOP", "1000"}, {"LANGUAGE", "GERMAN"}, {"FREQ1", "15315"}},
+               true),
+       dbf_row(layout, {{"START", "9999"}, {"STOP", "1100"}, {"FREQ1", "07130"}})});
+}
+
+Seeds wv_update_seeds() {
+  const dbf::Layout& layout = dbf::wv_update_layout();
+  dbf::Row monday = dbf_row(layout, {{"NOTES", "  English  "},
+                                     {"STATION", "BBC WORLD SERVICE"},
+                                     {"TIME", "1830"},
+                                     {"DETAILS", "EUROPE    LONDON"},
+                                     {"DAY", "monday"},
+                                     {"FREQUENCY", "6.195"}});
+  return update_seeds(
+      layout, dbf::sw_update_layout(),
+      {monday, monday,
+       dbf_row(layout, {{"TIME", "0000"}, {"DAY", "Sun"}, {"FREQUENCY", "15.070"}}, true),
+       dbf_row(layout, {{"TIME", "A100"}, {"FREQUENCY", "9.410"}})});
+}
+
+// A 25-character status text, the display mode (two bytes) and a configuration record.
+Seeds status_screen_seeds() {
+  common::ConfigRecord config = sample_config();
+  Seed with_offsets = seed_of(common::encode_config(config));
+  config.offset_correction = 0;
+  Seed without_offsets = seed_of(common::encode_config(config));
+  Seeds seeds;
+  for (const char* text :
+       {"0094100000011120100000100", "0120230900115250000000000", "0057?;1<:1123456700000000",
+        "001:01:001000000000000000", "0991;0110010000000000000",
+        "0003"
+        "55"
+        "41"
+        "81"
+        "99999999999999"}) {
+    for (std::uint8_t mode : {std::uint8_t{0}, std::uint8_t{1}}) {
+      Seed status = seed_of(common::fixed_text(text, 25));
+      status.push_back(mode);
+      status.push_back(0);
+      seeds.push_back({"status_" + std::to_string(seeds.size()),
+                       concatenated({status, mode == 1 ? with_offsets : without_offsets})});
+    }
+  }
+  return seeds;
+}
+
+Seed float_bytes(float value) {
+  std::array<std::uint8_t, 4> bytes{};
+  common::write_float(bytes, 0, value);
+  return seed_of(bytes);
+}
+
+// The numbers and texts of fuzz_chart, then a configuration record.
+Seed chart_seed(float sunspot_number, float long_path, float chart_mode, std::int16_t target,
+                std::initializer_list<std::string> texts) {
+  Seed bytes = concatenated({float_bytes(sunspot_number), float_bytes(long_path),
+                             float_bytes(chart_mode), float_bytes(1)});
+  bytes.push_back(static_cast<std::uint8_t>(target & 0xFF));
+  bytes.push_back(static_cast<std::uint8_t>(target >> 8));
+  for (const std::string& text : texts) {
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    bytes.push_back('\n');
+  }
+  return concatenated({bytes, seed_of(common::encode_config(sample_config()))});
+}
+
+Seeds chart_seeds() {
+  const std::string london_lat = " 51\xF8 30' N", london_long = "  0\xF8 07' W";
+  const std::string kansas_lat = " 39\xF8 06' N", kansas_long = " 84\xF8 31' W";
+  return {
+      {"region", chart_seed(105, 0, 0, 163, {"", "", kansas_long, kansas_lat, "06-15", "150"})},
+      {"long_path", chart_seed(10, 1, 0, 170, {"", "", kansas_long, kansas_lat, "12-21", "070"})},
+      {"station", chart_seed(250, 0, 2, 177,
+                             {london_long, london_lat, kansas_long, kansas_lat, "03-01", "BBC"})},
+      {"same_place",
+       chart_seed(0, 0, 2, 177, {kansas_long, kansas_lat, kansas_long, kansas_lat, "01-01", "0"})},
+      {"antipode",
+       chart_seed(-700, 0, 2, 177,
+                  {" 96\xF8 29' E", " 39\xF8 06' S", kansas_long, kansas_lat, "13-40", "999"})},
+  };
+}
+
 const std::vector<std::pair<std::string, std::function<Seeds()>>> corpora = {
     {"fuzz_config_record", config_seeds},
     {"fuzz_config_copy", config_seeds},
@@ -131,6 +264,10 @@ const std::vector<std::pair<std::string, std::function<Seeds()>>> corpora = {
     {"fuzz_dos_name", [] { return name_seeds(0); }},
     {"fuzz_set_name", [] { return name_seeds(common::set_name_record_length); }},
     {"fuzz_record_files", record_file_seeds},
+    {"fuzz_sw_update", sw_update_seeds},
+    {"fuzz_wv_update", wv_update_seeds},
+    {"fuzz_status_screen", status_screen_seeds},
+    {"fuzz_chart", chart_seeds},
 };
 
 }  // namespace

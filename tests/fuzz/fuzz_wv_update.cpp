@@ -1,0 +1,28 @@
+// The conversion of WV_UPD.DBF from arbitrary update-file bytes and an arbitrary (or
+// short) COM.DAT: it ends, it writes only SWDB.DAT (of whole 121-byte records) and
+// removes only INDX.DAT, and no two records it writes are the same.
+#include <set>
+#include <vector>
+
+#include "common/broadcast_record.hpp"
+#include "dbimport/wv_update_conversion.hpp"
+#include "tests/fuzz/update_fuzzing.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static fuzz::FuzzDirectory directory;
+  fuzz::UpdateInput input = fuzz::split_update_input(fuzz::Input(data, size));
+  directory.reset();
+  fuzz::lay_out_data_set(directory, input, dbimport::wv_update_file);
+  platform::VirtualConsole console;
+  platform::Machine machine{console, directory.disk()};
+  dbimport::convert_wv_update(machine);
+  fuzz::check_after_import(directory, input, dbimport::wv_update_file, true);
+
+  std::vector<std::uint8_t> database = directory.read_file("SWDB.DAT");
+  std::set<std::vector<std::uint8_t>> records;
+  for (std::size_t at = 0; at < database.size(); at += common::broadcast_record_length) {
+    auto first = database.begin() + static_cast<std::ptrdiff_t>(at);
+    FUZZ_CHECK(records.emplace(first, first + common::broadcast_record_length).second);
+  }
+  return 0;
+}
