@@ -19,13 +19,13 @@ struct ChildResult {
   std::string reason;
 };
 
+// Takes every write permission from the file.
+void make_read_only(const std::filesystem::path& file);
+
 // Runs `check` (which may use the gtest assertions; their messages appear in the test's
 // output) in a forked child, which ends without running any destructor of the parent's
 // objects. With Privilege::dropped a child running as root first hands `directory` and
 // everything in it to user and group 65534 and becomes that user.
-// Takes every write permission from the file.
-void make_read_only(const std::filesystem::path& file);
-
 ChildResult run_in_child(Privilege privilege, const std::filesystem::path& directory,
                          const std::function<void()>& check);
 
