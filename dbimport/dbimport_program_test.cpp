@@ -3,12 +3,11 @@
 #include "dbimport/dbimport_program.hpp"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <map>
 
 #include "dbimport/test_fixtures.hpp"
+#include "tests/support/file_size_limit.hpp"
 #include "tests/support/forked_check.hpp"
 
 namespace {
@@ -273,11 +272,8 @@ TEST(DbimportProgram, FullDiskWhileWritingTheDatabase) {
   Files before = snapshot(t);
   testing_support::ChildResult result =
       testing_support::run_in_child(testing_support::Privilege::kept, t.directory.path(), [&t] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit full{};
-        ::getrlimit(RLIMIT_FSIZE, &full);
-        full.rlim_cur = limit;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        testing_support::FileSizeLimit full(limit);
+        ASSERT_TRUE(full.in_force());
         EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
         EXPECT_EQ(t.console.beep_count(), 0);
         expect_command_prompt(t);

@@ -3,7 +3,6 @@
 // full disk. In every case the operation says it failed and the files stay as they were.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <thread>
 
 #include "platform/disk.hpp"
+#include "tests/support/file_size_limit.hpp"
 #include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
 
@@ -265,28 +265,7 @@ TEST(RenameRace, NeverReplacesAFileCreatedMeanwhile) {
   }
 }
 
-// A full disk, simulated by a file size limit: writing beyond it fails with EFBIG (the
-// signal it would raise is ignored) after the kernel has written what fits.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    saved_signal_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, saved_signal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*saved_signal_)(int) = SIG_DFL;
-};
+using testing_support::FileSizeLimit;
 
 TEST(FullDisk, WriteThatDoesNotFitFailsAndLeavesTheFileAsItWas) {
   const Bytes record_1 = bytes_of(std::string(121, '1'));
