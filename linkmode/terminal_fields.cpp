@@ -13,8 +13,6 @@ constexpr std::string_view time_delay_label = "Time Delay  = ";
 constexpr std::string_view ctrl_signals_label = "Ctrl Signals = ";
 constexpr std::string_view delay_digits = "0123456789";
 
-bool is_key(const std::string& key, char code) { return key == std::string(1, code); }
-
 bool is_digit_key(const std::string& key) {
   return key.size() == 1 && key[0] >= '0' && key[0] <= '9';
 }
@@ -47,8 +45,8 @@ std::string read_mode_entry(platform::Console& console) {
   std::string entry;
   while (true) {
     std::string key = console.wait_key();
-    if (is_key(key, platform::key_enter)) return entry;
-    if (is_key(key, platform::key_backspace)) {
+    if (platform::is_key(key, platform::key_enter)) return entry;
+    if (platform::is_key(key, platform::key_backspace)) {
       erase_left(console, entry);
     } else if (is_digit_key(key)) {
       if (entry.empty()) {
@@ -69,9 +67,9 @@ std::string read_delay_entry(platform::Console& console, std::int16_t time_delay
   std::string entry;
   while (true) {
     std::string key = console.wait_key();
-    if (is_key(key, platform::key_backspace)) {
+    if (platform::is_key(key, platform::key_backspace)) {
       erase_left(console, entry);
-    } else if (is_key(key, platform::key_enter)) {
+    } else if (platform::is_key(key, platform::key_enter)) {
       if (entry.empty()) entry = std::to_string(time_delay);
       if (delay_digits.find(entry) != std::string_view::npos) return entry;
       console.beep();
@@ -129,8 +127,8 @@ void edit_ctrl_signals(platform::Console& console, std::string& ctrl_signals) {
   int count = 1;
   while (count <= ctrl_signals_width) {
     std::string key = console.wait_key();
-    if (is_key(key, platform::key_enter)) break;
-    if (is_key(key, platform::key_backspace)) {
+    if (platform::is_key(key, platform::key_enter)) break;
+    if (platform::is_key(key, platform::key_backspace)) {
       if (erase_left(console, entry)) --count;
     } else {
       entry += key;

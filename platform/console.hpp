@@ -26,6 +26,9 @@ constexpr char scan_up = 72, scan_down = 80, scan_left = 75, scan_right = 77;
 constexpr char scan_home = 71, scan_end = 79, scan_page_up = 73, scan_page_down = 81;
 constexpr char scan_insert = 82, scan_delete = 83, scan_f1 = 59;  // F1..F10 are 59..68
 
+// True when `key` is the ordinary key `code`, not a cursor or function key.
+inline bool is_key(std::string_view key, char code) { return key.size() == 1 && key[0] == code; }
+
 enum class ScreenMode { text, graphics };
 
 class Console {

@@ -32,8 +32,6 @@ constexpr std::string_view plot_question = "Data OK (Y/n)?";
 constexpr float transmitter_chart_mode = 2.0f;
 constexpr std::int16_t transmitter_chart_target = 177;
 
-bool is_enter(const std::string& key) { return key.size() == 1 && key[0] == platform::key_enter; }
-
 // Cursor and function keys arrive as NUL plus a scan code.
 bool is_two_character_key(const std::string& key) { return key.size() > 1; }
 
@@ -60,7 +58,7 @@ std::string read_date_entry(Console& console) {
       continue;
     }
     entry += key;
-    if (is_enter(key)) return entry;
+    if (platform::is_key(key, platform::key_enter)) return entry;
     if (entry.size() == 1) {
       write_blanks(console, command_row, date_column, 10);
       console.locate(command_row, date_column);
@@ -99,7 +97,7 @@ std::string read_flux_entry(Console& console) {
   std::string entry;
   while (true) {
     std::string key = console.wait_key();
-    if (is_enter(key)) return entry;
+    if (platform::is_key(key, platform::key_enter)) return entry;
     if (key.size() != 1 || key[0] < '0' || key[0] > '9') {
       console.beep();
       continue;
@@ -127,7 +125,7 @@ std::string read_station_entry(Console& console) {
   std::string entry;
   while (true) {
     std::string key = console.wait_key();
-    if (is_enter(key)) return entry;
+    if (platform::is_key(key, platform::key_enter)) return entry;
     if (is_two_character_key(key)) {
       console.beep();
       continue;
@@ -215,7 +213,7 @@ bool plot_dialog(Console& console, const std::string& station_name,
       chart_target = transmitter_chart_target;
       return true;
     }
-    if (key == "N" || key == "n" || is_enter(key)) {
+    if (key == "N" || key == "n" || platform::is_key(key, platform::key_enter)) {
       for (int row = command_row; row <= 12; ++row) blank_row(console, row);
       return false;
     }

@@ -1,8 +1,7 @@
 #include "propchart/position_editor.hpp"
 
-#include <cctype>
-
 #include "common/numbers.hpp"
+#include "platform/disk.hpp"
 
 namespace propchart {
 namespace {
@@ -81,13 +80,6 @@ void keep_first(std::string& text, std::size_t count) {
   if (text.size() > count) text.resize(count);
 }
 
-std::string upper_case(std::string key) {
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
-}
-
-bool is_enter(const std::string& key) { return key.size() == 1 && key[0] == platform::key_enter; }
-
 bool is_one_of(const std::string& key, std::string_view letters) {
   return key.size() == 1 && letters.find(key[0]) != std::string_view::npos;
 }
@@ -138,8 +130,8 @@ std::string read_rest_of_entry(Console& console, const Phase& phase, std::string
   int column = first_entry_column + 1;
   while (column < phase.complete_column) {
     console.locate(command_row, column);
-    std::string key = upper_case(console.wait_key());
-    if (is_enter(key)) break;
+    std::string key = platform::upper_case(console.wait_key());
+    if (platform::is_key(key, platform::key_enter)) break;
     entry += key;
     if (common::numeric_value(characters(entry, 1, 3)) > phase.largest_degrees) {
       console.beep();
@@ -173,7 +165,7 @@ void edit_phase(Console& console, const Phase& phase, std::string& text, std::st
   entry_colours(console);
   console.locate(command_row, first_entry_column);
   std::string key = console.wait_key();
-  if (is_enter(key)) return;
+  if (platform::is_key(key, platform::key_enter)) return;
   console.print(key);
   text = read_rest_of_entry(console, phase, std::string(phase.entry_prefix) + key);
   redraw_cells(console, phase, text);
