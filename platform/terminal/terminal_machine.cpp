@@ -24,6 +24,16 @@ class TerminalLauncher : public ProgramLauncher {
   TerminalConsole& console_;
 };
 
+// The directory the program was started in. When it has been removed its path cannot be
+// had (and current_path() would throw); "." still names it, and the disk operations on it
+// then fail as they do for any missing file.
+std::filesystem::path current_directory() {
+  std::error_code error;
+  std::filesystem::path here = std::filesystem::current_path(error);
+  if (error) return ".";
+  return here;
+}
+
 template <typename Run>
 int run_with_terminal(const TerminalOptions& options, Run run) {
   if (!terminal_attached()) {
@@ -42,7 +52,7 @@ int run_with_terminal(const TerminalOptions& options, Run run) {
   // A screen handed over by the program before is on the terminal at once; otherwise the
   // first flush shows the program's first screen.
   if (starts_on_a_screen) console.flush();
-  Disk disk(std::filesystem::current_path());
+  Disk disk(current_directory());
   Machine machine{console, disk};
   int status = run(machine, console);
   console.give_back();
