@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/fixed_text.hpp"
 
 namespace common {
 
+constexpr std::string_view config_file_name = "COM.DAT";
 constexpr int config_record_length = 161;
 // dbselect copies the configuration of a new set as one block of this length.
 constexpr int config_copy_length = 181;

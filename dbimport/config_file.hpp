@@ -1,14 +1,10 @@
 #pragma once
 // Reading the configuration record that an import needs.
 
-#include <string_view>
-
 #include "common/config_record.hpp"
 #include "platform/disk.hpp"
 
 namespace dbimport {
-
-constexpr std::string_view config_file_name = "COM.DAT";
 
 // Record 1 of COM.DAT, which the open creates, empty, when it is missing. A record that
 // cannot be read, or an empty file, reads as zero bytes.

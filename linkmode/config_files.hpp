@@ -13,8 +13,6 @@
 
 namespace linkmode {
 
-constexpr std::string_view config_in_use_file = "COM.DAT";
-
 // 1 for a set name that begins with "KRV", 2 for one that begins with "WV" (in any case),
 // none for every other name.
 std::optional<std::int16_t> kind_of_set(std::string_view name);

@@ -25,21 +25,21 @@ void draw_banner(platform::Console& console) {
 // The whole run; false, with `failure` set, when a file operation failed.
 bool edit_terminal_settings(platform::Machine& machine, std::string& failure) {
   platform::RecordFile config_file =
-      machine.disk.open_record(config_in_use_file, common::config_record_length);
+      machine.disk.open_record(common::config_file_name, common::config_record_length);
   if (!config_file.is_open()) {
-    failure = disk_failure("open", config_in_use_file);
+    failure = disk_failure("open", common::config_file_name);
     return false;
   }
   draw_banner(machine.console);
   machine.console.color(1, 7);
   clear_edit_row(machine.console);
   common::ConfigRecord record;
-  if (!read_config(config_file, config_in_use_file, record, failure)) return false;
+  if (!read_config(config_file, common::config_file_name, record, failure)) return false;
   edit_alt_mode(machine.console, record.alt_mode);
   edit_time_delay(machine.console, record.time_delay);
   edit_ctrl_signals(machine.console, record.ctrl_signals);
   if (!take_kind_of_set_in_use(machine.disk, record, failure)) return false;
-  if (!write_config(config_file, config_in_use_file, record, failure)) return false;
+  if (!write_config(config_file, common::config_file_name, record, failure)) return false;
   return copy_to_stored_sets(machine.disk, record, failure);
 }
 

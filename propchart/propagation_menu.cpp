@@ -19,7 +19,6 @@ namespace propchart {
 namespace {
 
 constexpr std::string_view state_file_name = "TEMP.DAT";
-constexpr std::string_view config_file_name = "COM.DAT";
 constexpr std::string_view main_program = "WV";
 
 constexpr char double_horizontal = static_cast<char>(205);
@@ -110,7 +109,7 @@ void start_run(platform::Machine& machine, RunFiles& files, RunValues& values) {
   values.chart_date = machine.console.system_date().substr(0, 5);
   files.state_file =
       machine.disk.open_record(state_file_name, common::receiver_state_record_length);
-  files.config_file = machine.disk.open_record(config_file_name, common::config_record_length);
+  files.config_file = machine.disk.open_record(common::config_file_name, common::config_record_length);
   take_receiver_position(files, values);
   values.highlight = first_highlight;
   read_receiver_state(files, values);
