@@ -146,7 +146,7 @@ TEST(WvUpdate, TunePrefixOfAnEmptyConfiguration) {
   EXPECT_TRUE(t.has_file("COM.DAT"));
 }
 
-// The duplicate test as the old program did it: every record written so far reread and
+// The duplicate test done the slow, plain way: every record written so far reread and
 // compared field by field.
 std::vector<common::BroadcastRecord> without_duplicates_by_rereading(
     const std::vector<common::BroadcastRecord>& candidates) {

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-// Code 0 shows as a blank, as on the original screen; 0xFF is the no-break space.
+// Code 0 shows as a blank, as on the DOS text screen; 0xFF is the no-break space.
 constexpr std::array<std::string_view, 256> glyphs = {
     " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",  "►",  "◄", "↕",
     "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼", " ", "!", "\"", "#",  "$", "%",

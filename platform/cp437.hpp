@@ -1,6 +1,6 @@
 #pragma once
 // Code page 437 as UTF-8: one fixed table of the 256 glyphs. Codes 0x00-0x1F and 0x7F
-// are glyphs too (the screen of the original machine showed them), never control bytes.
+// are glyphs too (the DOS text screen showed them), never control bytes.
 
 #include <cstdint>
 #include <optional>

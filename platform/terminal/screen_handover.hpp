@@ -1,6 +1,6 @@
 #pragma once
-// The screen a program of the suite leaves is the screen the next one starts on, as on
-// the original machine. Before it starts another program, a program writes its final
+// The screen a program of the suite leaves is the screen the next one starts on, as under
+// DOS. Before it starts another program, a program writes its final
 // screen (cells, cursor, colours, mode, and in graphics mode the surface) to a private
 // file and names it in the environment; a program of the suite that finds the name at its
 // start loads that screen and removes the file.

@@ -78,7 +78,7 @@ void TerminalConsole::print_line(std::string_view text) {
 
 void TerminalConsole::screen_text() {
   screen_.screen_text();
-  // A new screen: drawn in full, as a mode switch would on the original machine.
+  // A new screen: drawn in full, as a video mode switch would under DOS.
   shown_.reset();
   changed();
 }
