@@ -28,7 +28,8 @@ bool is_key(const std::string& key, char letter) {
 // use WV and rebuilds its broadcast database from WV_UPD.DBF.
 void import_wv_update(platform::Machine& machine) {
   common::store_data_set(machine.disk, krv_set_name);
-  machine.disk.rename(std::string(wv_set_name) + "COM.DAT", "COM.DAT");
+  machine.disk.rename(std::string(wv_set_name) + std::string(common::config_file_name),
+                      common::config_file_name);
   common::write_set_name(machine.disk, wv_set_name);
   convert_wv_update(machine);
 }
