@@ -20,7 +20,8 @@ constexpr std::string_view krv_set_name = "KRV";
 constexpr std::string_view wv_set_name = "WV";
 constexpr int krv_set_kind = 1;
 
-bool is_key(const std::string& key, char letter) {
+// True for the letter key `letter` (an upper-case letter) typed in either case.
+bool is_letter_key(const std::string& key, char letter) {
   return key.size() == 1 && (key[0] == letter || key[0] == letter - 'A' + 'a');
 }
 
@@ -40,7 +41,7 @@ void import_chosen_file(platform::Machine& machine, const common::ConfigRecord& 
   clear_prompt_row(machine.console);
   write_prompt(machine.console, file_question);
   std::string key = machine.console.wait_key();
-  if (is_key(key, 'D')) {
+  if (is_letter_key(key, 'D')) {
     // Storing another set under the KRV name, or a swap whose renames would be skipped
     // over stored KRV files, would label a set wrongly or rebuild the set that stayed in
     // use: the import of WV_UPD.DBF is refused instead.
@@ -51,7 +52,7 @@ void import_chosen_file(platform::Machine& machine, const common::ConfigRecord& 
     }
     return;
   }
-  if (!is_key(key, 'S')) machine.console.beep();
+  if (!is_letter_key(key, 'S')) machine.console.beep();
   convert_sw_update(machine, config);
 }
 
@@ -75,7 +76,7 @@ int run_dbimport(platform::Machine& machine) {
     console.beep();
   } else {
     write_prompt(console, import_question);
-    if (is_key(console.wait_key(), 'Y')) import_chosen_file(machine, config);
+    if (is_letter_key(console.wait_key(), 'Y')) import_chosen_file(machine, config);
   }
   clear_prompt_row(console);
   write_prompt(console, command_prompt);
