@@ -29,7 +29,7 @@ bool ask_for_name(platform::Console& console, const std::string& current_name,
   console.print("    ");
   console.locate(prompt_row, entry_column);
   std::string key = console.wait_key();
-  if (key == std::string(1, platform::key_escape) || key == std::string(1, platform::key_enter)) {
+  if (platform::is_key(key, platform::key_escape) || platform::is_key(key, platform::key_enter)) {
     chosen_name = current_name;
     return false;
   }

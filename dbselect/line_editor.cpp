@@ -27,7 +27,7 @@ void edit_line(platform::Console& console, const std::string& initial, std::stri
   while (true) {
     console.locate(field.row, column);
     std::string key = platform::upper_case(console.wait_key());
-    if (key == std::string(1, platform::key_backspace)) {
+    if (platform::is_key(key, platform::key_backspace)) {
       if (column == field.left_limit) {
         console.beep();
       } else {
@@ -35,7 +35,7 @@ void edit_line(platform::Console& console, const std::string& initial, std::stri
       }
       continue;
     }
-    if (key == std::string(1, platform::key_enter)) return;
+    if (platform::is_key(key, platform::key_enter)) return;
     result += key;
     set_typing_colour(console, field.colour_option);
     console.locate(field.row, column);

@@ -164,7 +164,7 @@ void wait_for_escape(platform::Console& console) {
   while (true) {
     std::string key = console.inkey();
     console.locate(1, 1);
-    if (key == std::string(1, platform::key_escape)) return;
+    if (platform::is_key(key, platform::key_escape)) return;
     console.pause_seconds(1);
     console.print("Esc");
     console.pause_seconds(1);
