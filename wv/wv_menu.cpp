@@ -61,7 +61,7 @@ void show_note(platform::Console& console, const std::string& note) {
 
 const MenuEntry* entry_for(const std::string& key) {
   for (const MenuEntry& entry : entries) {
-    if (key.size() == 1 && key[0] == entry.key) return &entry;
+    if (platform::is_key(key, entry.key)) return &entry;
   }
   return nullptr;
 }
