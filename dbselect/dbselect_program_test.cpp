@@ -47,6 +47,18 @@ Files snapshot(const TestMachine& t) {
   return files;
 }
 
+// The files after the stored WV set has been brought into use and KRV stored.
+void expect_wv_swapped_in(const TestMachine& t) {
+  Files files = snapshot(t);
+  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FILENAME.DAT", "FLAG.DAT", "INDX.DAT", "KRVCOM.DAT",
+                              "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT", "SWDB.DAT"}));
+  EXPECT_EQ(files["SWDB.DAT"], bytes_of("WV broadcasts"));
+  EXPECT_EQ(files["COM.DAT"], config_bytes(2));
+  EXPECT_EQ(files["KRVSWDB.DAT"], bytes_of(" broadcasts"));
+  EXPECT_EQ(files["KRVCOM.DAT"], config_bytes(1));
+  EXPECT_EQ(files["FILENAME.DAT"], bytes_of("WV  "));
+}
+
 // KRV in use, WV stored.
 struct Selector {
   explicit Selector(std::string_view keys = "") : t(keys) {
@@ -92,14 +104,7 @@ TEST_F(SelectorTest, ChoosingTheSetInUseChangesNoFile) {
 TEST_F(SelectorTest, ChoosingAStoredSetSwapsAndStartsWV) {
   keys("WV{Enter}");
   EXPECT_EQ(run(), "started WV");
-  Files files = snapshot(t);
-  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FILENAME.DAT", "FLAG.DAT", "INDX.DAT", "KRVCOM.DAT",
-                              "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT", "SWDB.DAT"}));
-  EXPECT_EQ(files["SWDB.DAT"], bytes_of("WV broadcasts"));
-  EXPECT_EQ(files["COM.DAT"], config_bytes(2));
-  EXPECT_EQ(files["KRVSWDB.DAT"], bytes_of(" broadcasts"));
-  EXPECT_EQ(files["KRVCOM.DAT"], config_bytes(1));
-  EXPECT_EQ(files["FILENAME.DAT"], bytes_of("WV  "));
+  expect_wv_swapped_in(t);
 }
 
 TEST_F(SelectorTest, FifthCharacterCannotBeTyped) {
@@ -266,14 +271,7 @@ TEST_F(SelectorTest, ReadOnlySetFilesAreSwappedWithTheirContents) {
                                     [this] { EXPECT_EQ(run(), "started WV"); });
   if (result.skipped) GTEST_SKIP() << result.reason;
   ASSERT_TRUE(result.passed) << result.reason;
-  Files files = snapshot(t);
-  EXPECT_EQ(t.files(), (Names{"COM.DAT", "FILENAME.DAT", "FLAG.DAT", "INDX.DAT", "KRVCOM.DAT",
-                              "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT", "SWDB.DAT"}));
-  EXPECT_EQ(files["SWDB.DAT"], bytes_of("WV broadcasts"));
-  EXPECT_EQ(files["COM.DAT"], config_bytes(2));
-  EXPECT_EQ(files["KRVSWDB.DAT"], bytes_of(" broadcasts"));
-  EXPECT_EQ(files["KRVCOM.DAT"], config_bytes(1));
-  EXPECT_EQ(files["FILENAME.DAT"], bytes_of("WV  "));
+  expect_wv_swapped_in(t);
 }
 
 // A FILENAME.DAT that may only be read cannot take the chosen name, so no set is moved:
