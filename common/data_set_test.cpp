@@ -7,12 +7,9 @@
 
 namespace {
 
+using testing_support::bytes_of;
 using testing_support::TestMachine;
 using Names = std::vector<std::string>;
-
-std::vector<std::uint8_t> bytes_of(std::string_view text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
-}
 
 void make_set_in_use(TestMachine& t, std::string_view tag) {
   for (std::string_view file : common::data_set_files) {

@@ -82,8 +82,6 @@ inline std::vector<std::string> schedule(const std::vector<common::BroadcastReco
   return lines;
 }
 
-inline std::vector<std::uint8_t> bytes_of(std::string_view text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
-}
+using testing_support::bytes_of;
 
 }  // namespace dbimport_test

@@ -15,13 +15,10 @@ namespace {
 
 using testing_support::row_colours;
 using testing_support::screen_row;
+using testing_support::bytes_of;
 using testing_support::TestMachine;
 using Files = std::map<std::string, std::vector<std::uint8_t>>;
 using Names = std::vector<std::string>;
-
-std::vector<std::uint8_t> bytes_of(std::string_view text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
-}
 
 std::vector<std::uint8_t> config_bytes(std::uint8_t seed) {
   std::vector<std::uint8_t> bytes(common::config_record_length);

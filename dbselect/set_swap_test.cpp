@@ -7,12 +7,9 @@
 
 namespace {
 
+using testing_support::bytes_of;
 using testing_support::TestMachine;
 using Names = std::vector<std::string>;
-
-std::vector<std::uint8_t> bytes_of(std::string_view text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
-}
 
 // The four files of a set, each holding its own name so that moves can be followed.
 void make_set(TestMachine& t, const std::string& prefix) {

@@ -12,6 +12,7 @@
 
 namespace {
 
+using testing_support::bytes_of;
 using testing_support::row_colours;
 using testing_support::screen_row;
 using testing_support::TestMachine;
@@ -24,8 +25,6 @@ Bytes random_bytes(std::size_t length, unsigned seed) {
   for (auto& b : bytes) b = static_cast<std::uint8_t>(generator());
   return bytes;
 }
-
-Bytes bytes_of(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
 void put_int16(Bytes& bytes, std::size_t offset, std::int16_t value) {
   bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);

@@ -22,10 +22,9 @@
 
 namespace {
 
+using testing_support::bytes_of;
 using Bytes = std::vector<std::uint8_t>;
 using Names = std::vector<std::string>;
-
-Bytes bytes_of(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
 // A disk rooted in ROOT inside a scratch directory, so that a file made beside ROOT
 // shows an operation that reached outside its directory.

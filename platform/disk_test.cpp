@@ -8,12 +8,9 @@
 
 namespace {
 
+using testing_support::bytes_of;
 using testing_support::TestMachine;
 using Names = std::vector<std::string>;
-
-std::vector<std::uint8_t> bytes_of(std::string_view text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
-}
 
 TEST(DosName, AcceptsOnly8Dot3OfDosCharacters) {
   for (const char* name : {"COM.DAT", "com.dat", "KRVSWDB.DAT", "A", "SW_UPD.DBF", "A1!.$$$"}) {

@@ -11,7 +11,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes bytes_of(std::string_view text) { return Bytes(text.begin(), text.end()); }
+using testing_support::bytes_of;
 
 const Bytes old_database = bytes_of(std::string(2 * common::broadcast_record_length, 'o'));
 const Bytes old_index = bytes_of("old index");

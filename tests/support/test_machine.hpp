@@ -1,6 +1,7 @@
 #pragma once
 // A virtual machine over a scratch directory that is removed when the test ends.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ struct TestMachine {
   // The directory's file names, sorted.
   std::vector<std::string> files() const;
 };
+
+// The bytes of a text, as the tests write and compare file contents.
+inline std::vector<std::uint8_t> bytes_of(std::string_view text) {
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
 
 // Rows of the text screen as text (code page 437 bytes of 32 to 126 as they are, others
 // as "\xNN" would be unreadable, so they are shown as '#').
