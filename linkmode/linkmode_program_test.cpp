@@ -7,6 +7,7 @@
 #include <random>
 
 #include "common/config_record.hpp"
+#include "common/fixed_text.hpp"
 #include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
 
@@ -26,18 +27,12 @@ Bytes random_bytes(std::size_t length, unsigned seed) {
   return bytes;
 }
 
-void put_int16(Bytes& bytes, std::size_t offset, std::int16_t value) {
-  bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
-  bytes[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
 // A configuration that Enter can keep: mode 5, delay 3, signals "DTR".
 Bytes keepable_config(unsigned seed) {
   Bytes bytes = random_bytes(common::config_record_length, seed);
-  put_int16(bytes, common::config_offset::alt_mode, 5);
-  put_int16(bytes, common::config_offset::time_delay, 3);
-  std::string signals = "DTR" + std::string(17, ' ');
-  std::copy(signals.begin(), signals.end(), bytes.begin() + common::config_offset::ctrl_signals);
+  common::write_int16(bytes, common::config_offset::alt_mode, 5);
+  common::write_int16(bytes, common::config_offset::time_delay, 3);
+  common::write_text(bytes, common::config_offset::ctrl_signals, 20, "DTR");
   return bytes;
 }
 
@@ -96,7 +91,7 @@ TEST(Linkmode, EnterThreeTimesKeepsTheFieldsButSetsKindAndCopies) {
   EXPECT_EQ(t.run(linkmode::run_linkmode), "returned");
 
   Bytes expected = com;
-  put_int16(expected, common::config_offset::set_kind, 2);
+  common::write_int16(expected, common::config_offset::set_kind, 2);
   EXPECT_EQ(t.read_file("COM.DAT"), expected);
   expect_stored_copy(t, "KRVCOM.DAT", krv, 1);
   expect_stored_copy(t, "ABCCOM.DAT", other, 0);
@@ -140,15 +135,15 @@ TEST(Linkmode, ConfigurationOf181BytesKeepsItsLast20Bytes) {
   EXPECT_EQ(t.run(linkmode::run_linkmode), "returned");
 
   Bytes expected = com;
-  put_int16(expected, common::config_offset::set_kind, 2);
-  put_int16(expected, common::config_offset::alt_mode, 8);
+  common::write_int16(expected, common::config_offset::set_kind, 2);
+  common::write_int16(expected, common::config_offset::alt_mode, 8);
   EXPECT_EQ(t.read_file("COM.DAT"), expected);
 }
 
 TEST(Linkmode, SetInUseOfNoKindKeepsItsKind) {
   TestMachine t("{Enter}{Enter}{Enter}");
   Bytes com = keepable_config(6);
-  put_int16(com, common::config_offset::set_kind, 1);
+  common::write_int16(com, common::config_offset::set_kind, 1);
   t.write_file("COM.DAT", com);
   t.write_file("FILENAME.DAT", bytes_of("ABC "));
   EXPECT_EQ(t.run(linkmode::run_linkmode), "returned");
@@ -166,8 +161,8 @@ TEST(Linkmode, MissingFilesAreCreatedEmpty) {
 TEST(Linkmode, StoredOutOfRangeValuesCannotBeKept) {
   TestMachine t("{Enter}9{Enter}{Enter}{Enter}6{Enter}{Enter}");
   Bytes com = keepable_config(7);
-  put_int16(com, common::config_offset::alt_mode, 25);
-  put_int16(com, common::config_offset::time_delay, 12);
+  common::write_int16(com, common::config_offset::alt_mode, 25);
+  common::write_int16(com, common::config_offset::time_delay, 12);
   t.write_file("COM.DAT", com);
   EXPECT_EQ(t.run(linkmode::run_linkmode), "returned");
   common::ConfigRecord record = common::decode_config(t.read_file("COM.DAT"));
