@@ -8,6 +8,7 @@
 #include "common/config_record.hpp"
 #include "propchart/muf_model.hpp"
 #include "propchart/region_table.hpp"
+#include "propchart/test_fixtures.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -87,10 +88,7 @@ class ChartTest : public ::testing::Test {
   ChartArguments arguments;
 };
 
-propchart::SignedPosition region(int number) {
-  const propchart::Region& entry = propchart::region_table[static_cast<std::size_t>(number - 1)];
-  return propchart::parse_position(entry.latitude, entry.longitude);
-}
+using propchart_test::region;
 
 TEST_F(ChartTest, ExamplePathShowsTitleValuesAndLabels) {
   plot();

@@ -5,15 +5,13 @@
 #include <cmath>
 
 #include "propchart/region_table.hpp"
+#include "propchart/test_fixtures.hpp"
 
 namespace {
 
 using propchart::SignedPosition;
 
-SignedPosition region(int number) {
-  const propchart::Region& entry = propchart::region_table[static_cast<std::size_t>(number - 1)];
-  return propchart::parse_position(entry.latitude, entry.longitude);
-}
+using propchart_test::region;
 
 TEST(ArcCos, UsesTheConstant1Point5708) {
   const float half_pi = propchart::geometry_pi() / 2;

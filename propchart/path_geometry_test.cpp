@@ -5,15 +5,13 @@
 #include <cmath>
 
 #include "propchart/region_table.hpp"
+#include "propchart/test_fixtures.hpp"
 
 namespace {
 
 using propchart::SignedPosition;
 
-SignedPosition region(int number) {
-  const propchart::Region& entry = propchart::region_table[static_cast<std::size_t>(number - 1)];
-  return propchart::parse_position(entry.latitude, entry.longitude);
-}
+using propchart_test::region;
 
 struct PositionCase {
   const char* latitude_text;
