@@ -24,12 +24,6 @@ const std::string blank_row(80, ' ');
 
 std::string padded(std::string_view text) { return common::fixed_text(text, 80); }
 
-Files snapshot(const TestMachine& t) {
-  Files files;
-  for (const std::string& name : t.files()) files[name] = t.read_file(name);
-  return files;
-}
-
 // WV's screen as dbimport finds it: every row written, in colours of its own.
 void draw_wv_screen(TestMachine& t) {
   t.console.color(14, 0);
@@ -87,11 +81,11 @@ TEST(DbimportProgram, SetKindDecidesWhetherTheImportIsOffered) {
     TestMachine t;
     make_krv_station(t);
     t.write_file("COM.DAT", config_bytes(c.set_kind));
-    Files before = snapshot(t);
+    Files before = t.contents();
     EXPECT_EQ(t.run(dbimport::run_dbimport), c.result) << c.set_kind;
     EXPECT_EQ(t.console.row_text(9), c.row_9) << c.set_kind;
     EXPECT_EQ(t.console.events(), c.events) << c.set_kind;
-    EXPECT_EQ(snapshot(t), before) << c.set_kind;
+    EXPECT_EQ(t.contents(), before) << c.set_kind;
   }
 }
 
@@ -100,9 +94,9 @@ TEST(DbimportProgram, AnyKeyButYAtTheFirstQuestionImportsNothing) {
     TestMachine t(keys);
     make_krv_station(t);
     draw_wv_screen(t);
-    Files before = snapshot(t);
+    Files before = t.contents();
     EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV") << keys;
-    EXPECT_EQ(snapshot(t), before) << keys;
+    EXPECT_EQ(t.contents(), before) << keys;
     expect_command_prompt(t);
     expect_only_row_9_changed(t);
     EXPECT_EQ(t.console.beep_count(), 0);
@@ -205,9 +199,9 @@ TEST(DbimportProgram, DIsRefusedWhenTheSwapWouldMislabelOrLoseASet) {
     t.write_file("COM.DAT", config_bytes(c.set_kind));
     if (!c.stored_file.empty()) t.write_file(c.stored_file, bytes_of("stored earlier"));
     draw_wv_screen(t);
-    Files before = snapshot(t);
+    Files before = t.contents();
     EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV") << c.name;
-    EXPECT_EQ(snapshot(t), before) << c.name;
+    EXPECT_EQ(t.contents(), before) << c.name;
     EXPECT_EQ(t.console.events(), (Lines{"key y", "key d", "beep", "start WV"})) << c.name;
     expect_command_prompt(t);
     expect_only_row_9_changed(t);
@@ -228,9 +222,9 @@ TEST(DbimportProgram, WrongHeaderLengthShowsTheMessageAndKeepsTheDatabase) {
   dbimport_test::write_wv_update(t, {});
   std::filesystem::rename(t.directory.path() / "WV_UPD.DBF", t.directory.path() / "SW_UPD.DBF");
   draw_wv_screen(t);
-  Files before = snapshot(t);
+  Files before = t.contents();
   EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
-  EXPECT_EQ(snapshot(t), before);
+  EXPECT_EQ(t.contents(), before);
   EXPECT_EQ(t.console.events(), (Lines{"key y", "key s", "beep", "pause 1", "start WV"}));
   expect_command_prompt(t);
   expect_only_row_9_changed(t);
@@ -269,7 +263,7 @@ TEST(DbimportProgram, FullDiskWhileWritingTheDatabase) {
       300, dbimport_test::sw_row({{"START", "1000"}, {"STOP", "1130"}, {"FREQ1", "09650"}}));
   dbimport_test::write_sw_update(t, rows);
   draw_wv_screen(t);
-  Files before = snapshot(t);
+  Files before = t.contents();
   testing_support::ChildResult result =
       testing_support::run_in_child(testing_support::Privilege::kept, t.directory.path(), [&t] {
         testing_support::FileSizeLimit full(limit);
@@ -280,7 +274,7 @@ TEST(DbimportProgram, FullDiskWhileWritingTheDatabase) {
         expect_only_row_9_changed(t);
       });
   ASSERT_TRUE(result.passed) << result.reason;
-  Files after = snapshot(t);
+  Files after = t.contents();
   std::vector<std::uint8_t> database = after["SWDB.DAT"];
   EXPECT_EQ(database.size() % common::broadcast_record_length, 0u) << database.size();
   EXPECT_GT(database.size(), 0u);

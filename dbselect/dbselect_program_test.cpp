@@ -34,19 +34,9 @@ void make_set(TestMachine& t, const std::string& prefix, std::uint8_t config_see
   t.write_file(prefix + "COM.DAT", config_bytes(config_seed));
 }
 
-// The regular files of the directory with their contents.
-Files snapshot(const TestMachine& t) {
-  Files files;
-  for (const std::string& name : t.files()) {
-    if (std::filesystem::is_regular_file(t.directory.path() / name))
-      files[name] = t.read_file(name);
-  }
-  return files;
-}
-
 // The files after the stored WV set has been brought into use and KRV stored.
 void expect_wv_swapped_in(const TestMachine& t) {
-  Files files = snapshot(t);
+  Files files = t.contents();
   EXPECT_EQ(t.files(), (Names{"COM.DAT", "FILENAME.DAT", "FLAG.DAT", "INDX.DAT", "KRVCOM.DAT",
                               "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT", "SWDB.DAT"}));
   EXPECT_EQ(files["SWDB.DAT"], bytes_of("WV broadcasts"));
@@ -74,7 +64,7 @@ struct SelectorTest : ::testing::Test, Selector {};
 
 TEST_F(SelectorTest, ListShowsStoredSetsButNotTheSetInUse) {
   make_set(t, "ABC", 3);
-  Files before = snapshot(t);
+  Files before = t.contents();
   EXPECT_EQ(run(), "out of keys");
   EXPECT_EQ(row(13).substr(29, 16), "File in Use: KRV");
   EXPECT_EQ(row(15).substr(0, 22), "ABC" + std::string(16, ' ') + "WV ");
@@ -85,17 +75,17 @@ TEST_F(SelectorTest, ListShowsStoredSetsButNotTheSetInUse) {
   EXPECT_EQ(t.console.cursor_row(), 9);
   EXPECT_EQ(t.console.cursor_column(), 17);
   EXPECT_TRUE(t.console.cursor_visible());
-  EXPECT_EQ(snapshot(t), before);
+  EXPECT_EQ(t.contents(), before);
 }
 
 TEST_F(SelectorTest, ChoosingTheSetInUseChangesNoFile) {
-  Files before = snapshot(t);
+  Files before = t.contents();
   keys("krv{Enter}");
   EXPECT_EQ(run(), "started WV");
   EXPECT_EQ(row(9).substr(0, 23), "File is already in use!");
   EXPECT_EQ(t.console.beep_count(), 1);
   EXPECT_EQ(t.console.clock_seconds(), 1);
-  EXPECT_EQ(snapshot(t), before);
+  EXPECT_EQ(t.contents(), before);
 }
 
 TEST_F(SelectorTest, ChoosingAStoredSetSwapsAndStartsWV) {
@@ -105,14 +95,14 @@ TEST_F(SelectorTest, ChoosingAStoredSetSwapsAndStartsWV) {
 }
 
 TEST_F(SelectorTest, FifthCharacterCannotBeTyped) {
-  Files before = snapshot(t);
+  Files before = t.contents();
   keys("ABCDE");
   EXPECT_EQ(run(), "out of keys");
   // The fourth character ended the entry with the bell; the fifth answered the question.
   EXPECT_EQ(t.console.beep_count(), 1);
   EXPECT_EQ(t.console.events()[4], "beep");
   EXPECT_EQ(t.console.events()[5], "key E");
-  EXPECT_EQ(snapshot(t), before);
+  EXPECT_EQ(t.contents(), before);
 }
 
 TEST_F(SelectorTest, BackspaceAtTheLeftEndBeeps) {
@@ -128,7 +118,7 @@ TEST_F(SelectorTest, BackspaceAtTheLeftEndBeeps) {
 }
 
 TEST_F(SelectorTest, AnsweringNoToTheNewSetQuestionShowsTheSameScreen) {
-  Files before = snapshot(t);
+  Files before = t.contents();
   ASSERT_EQ(run(), "out of keys");
   std::vector<std::string> first_screen;
   for (int r = 1; r <= 25; ++r) first_screen.push_back(row(r) + row_colours(t.console, r));
@@ -142,17 +132,17 @@ TEST_F(SelectorTest, AnsweringNoToTheNewSetQuestionShowsTheSameScreen) {
   for (int r = 1; r <= 25; ++r) {
     EXPECT_EQ(declined.row(r) + row_colours(declined.t.console, r), first_screen[r - 1]) << r;
   }
-  EXPECT_EQ(snapshot(declined.t), before);
+  EXPECT_EQ(declined.t.contents(), before);
 }
 
 TEST_F(SelectorTest, NewSetWhileKRVIsInUse) {
-  Files before = snapshot(t);
+  Files before = t.contents();
   keys("ABC{Enter}y");
   EXPECT_EQ(run(), "out of keys");
   EXPECT_EQ(t.files(), (Names{"COM.DAT", "FILENAME.DAT", "FLAG.DAT", "INDX.DAT", "KRVCOM.DAT",
                               "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT", "SWDB.DAT", "WVCOM.DAT",
                               "WVFLAG.DAT", "WVINDX.DAT", "WVSWDB.DAT"}));
-  Files files = snapshot(t);
+  Files files = t.contents();
   EXPECT_EQ(files["KRVSWDB.DAT"], before["SWDB.DAT"]);
   EXPECT_EQ(files["KRVFLAG.DAT"], before["FLAG.DAT"]);
   EXPECT_EQ(files["KRVINDX.DAT"], before["INDX.DAT"]);
@@ -175,13 +165,13 @@ TEST_F(SelectorTest, NewSetWhileKRVIsInUse) {
   // The next run, with ABC in use: Esc leaves every file as it is.
   keys("{Esc}");
   EXPECT_EQ(run(), "started WV");
-  EXPECT_EQ(snapshot(t), files);
+  EXPECT_EQ(t.contents(), files);
 }
 
 TEST_F(SelectorTest, NewSetThenBackToKRV) {
   keys("ABC{Enter}yKRV{Enter}");
   EXPECT_EQ(run(), "started WV");
-  Files files = snapshot(t);
+  Files files = t.contents();
   EXPECT_EQ(files["SWDB.DAT"], bytes_of(" broadcasts"));
   EXPECT_EQ(files["COM.DAT"], config_bytes(1));
   EXPECT_EQ(files["FILENAME.DAT"], bytes_of("KRV "));
@@ -193,9 +183,9 @@ TEST_F(SelectorTest, NewSetThenBackToKRV) {
 TEST_F(SelectorTest, EscapeOrEnterWithTheSetInUseNamedChangesNoFile) {
   for (const char* key : {"{Esc}", "{Enter}"}) {
     Selector other(key);
-    Files before = snapshot(other.t);
+    Files before = other.t.contents();
     EXPECT_EQ(other.run(), "started WV") << key;
-    EXPECT_EQ(snapshot(other.t), before) << key;
+    EXPECT_EQ(other.t.contents(), before) << key;
   }
 }
 
@@ -222,9 +212,9 @@ TEST_F(SelectorTest, EmptyChosenNameChangesNoFile) {
         Case{bytes_of("KRV "), "  {BS}{Enter}"}}) {
     Selector other(c.keys);
     other.t.write_file("FILENAME.DAT", c.name_record);
-    Files before = snapshot(other.t);
+    Files before = other.t.contents();
     EXPECT_EQ(other.run(), "started WV") << c.keys;
-    EXPECT_EQ(snapshot(other.t), before) << c.keys;
+    EXPECT_EQ(other.t.contents(), before) << c.keys;
   }
 }
 
@@ -235,10 +225,10 @@ TEST_F(SelectorTest, TypedNameThatIsNoSetNameTouchesNoFile) {
        {"A.B{Enter}", "SUB/", "../{Enter}", "K{Esc}{Enter}", "A B{Enter}", "{Up}{Enter}"}) {
     Selector other(typed);
     std::filesystem::create_directory(other.t.directory.path() / "SUB");
-    Files before = snapshot(other.t);
+    Files before = other.t.contents();
     other.keys("y");
     EXPECT_EQ(other.run(), "out of keys") << typed;
-    EXPECT_EQ(snapshot(other.t), before) << typed;
+    EXPECT_EQ(other.t.contents(), before) << typed;
     EXPECT_TRUE(std::filesystem::is_empty(other.t.directory.path() / "SUB")) << typed;
     EXPECT_EQ(other.row(9).substr(0, 16), "Enter File Name:") << typed;
   }
@@ -275,7 +265,7 @@ TEST_F(SelectorTest, ReadOnlySetFilesAreSwappedWithTheirContents) {
 // the set in use keeps its files and its name, the stored one its own.
 TEST_F(SelectorTest, ReadOnlyNameFileMovesNoSet) {
   testing_support::make_read_only(t.directory.path() / "FILENAME.DAT");
-  Files before = snapshot(t);
+  Files before = t.contents();
   keys("WV{Enter}");
   testing_support::ChildResult result = testing_support::run_in_child(
       testing_support::Privilege::dropped, t.directory.path(), [this] {
@@ -284,7 +274,7 @@ TEST_F(SelectorTest, ReadOnlyNameFileMovesNoSet) {
       });
   if (result.skipped) GTEST_SKIP() << result.reason;
   EXPECT_TRUE(result.passed) << result.reason;
-  EXPECT_EQ(snapshot(t), before);
+  EXPECT_EQ(t.contents(), before);
 }
 
 // Entries whose names are no DOS names, shaped like the files of stored sets.
@@ -307,7 +297,7 @@ TEST_F(SelectorTest, ForeignNamesAreNotListedNorTouched) {
   for (const char* name : foreign_set_files) {
     t.write_file(name, bytes_of(std::string("foreign ") + name));
   }
-  Files before = snapshot(t);
+  Files before = t.contents();
   keys("WV{Enter}");
   EXPECT_EQ(run(), "started WV");
   EXPECT_EQ(row(15).substr(0, 22), "WV" + std::string(20, ' '));
@@ -316,7 +306,7 @@ TEST_F(SelectorTest, ForeignNamesAreNotListedNorTouched) {
       EXPECT_EQ(row(number).find(part), std::string::npos) << number << ": " << row(number);
     }
   }
-  Files after = snapshot(t);
+  Files after = t.contents();
   for (const char* name : foreign_set_files) EXPECT_EQ(after[name], before[name]) << name;
   EXPECT_EQ(after["SWDB.DAT"], bytes_of("WV broadcasts"));
   EXPECT_EQ(after["KRVSWDB.DAT"], bytes_of(" broadcasts"));

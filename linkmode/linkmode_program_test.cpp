@@ -208,8 +208,7 @@ TEST(Linkmode, ReadOnlyConfigurationEndsWithTheReasonAndChangesNoFile) {
   t.write_file("FILENAME.DAT", bytes_of("KRV "));
   t.write_file("WVCOM.DAT", keepable_config(10));
   testing_support::make_read_only(t.directory.path() / "COM.DAT");
-  std::map<std::string, Bytes> before;
-  for (const std::string& name : t.files()) before[name] = t.read_file(name);
+  std::map<std::string, Bytes> before = t.contents();
   testing_support::ChildResult result =
       testing_support::run_in_child(testing_support::Privilege::dropped, t.directory.path(), [&t] {
         EXPECT_NE(linkmode::run_linkmode(t.machine), 0);
@@ -218,8 +217,7 @@ TEST(Linkmode, ReadOnlyConfigurationEndsWithTheReasonAndChangesNoFile) {
       });
   if (result.skipped) GTEST_SKIP() << result.reason;
   EXPECT_TRUE(result.passed) << result.reason;
-  std::map<std::string, Bytes> after;
-  for (const std::string& name : t.files()) after[name] = t.read_file(name);
+  std::map<std::string, Bytes> after = t.contents();
   EXPECT_EQ(after, before);
 }
 

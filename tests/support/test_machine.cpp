@@ -49,6 +49,15 @@ std::vector<std::string> TestMachine::files() const {
   return names;
 }
 
+std::map<std::string, std::vector<std::uint8_t>> TestMachine::contents() const {
+  std::map<std::string, std::vector<std::uint8_t>> contents;
+  for (const std::string& name : files()) {
+    bool regular = std::filesystem::is_regular_file(directory.path() / name);
+    contents[name] = regular ? read_file(name) : std::vector<std::uint8_t>{};
+  }
+  return contents;
+}
+
 std::string screen_row(const platform::VirtualConsole& console, int row) {
   std::string text = console.row_text(row);
   for (char& c : text) {

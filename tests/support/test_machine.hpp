@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ struct TestMachine {
   bool has_file(std::string_view name) const;
   // The directory's file names, sorted.
   std::vector<std::string> files() const;
+  // Every entry of the directory with its bytes (none for a subdirectory), so that a test
+  // can compare the whole directory before and after a run.
+  std::map<std::string, std::vector<std::uint8_t>> contents() const;
 };
 
 // The bytes of a text, as the tests write and compare file contents.
