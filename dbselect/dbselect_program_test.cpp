@@ -13,9 +13,9 @@
 
 namespace {
 
+using testing_support::bytes_of;
 using testing_support::row_colours;
 using testing_support::screen_row;
-using testing_support::bytes_of;
 using testing_support::TestMachine;
 using Files = std::map<std::string, std::vector<std::uint8_t>>;
 using Names = std::vector<std::string>;

@@ -70,7 +70,9 @@ bool update_stored_config(platform::Disk& disk, const std::string& name,
 bool copy_to_stored_sets(platform::Disk& disk, const common::ConfigRecord& in_use,
                          std::string& failure) {
   for (const std::string& name : disk.list_dat()) {
-    if (name == common::config_file_name || name.find(common::config_file_name) == std::string::npos) continue;
+    if (name == common::config_file_name ||
+        name.find(common::config_file_name) == std::string::npos)
+      continue;
     if (!update_stored_config(disk, name, in_use, failure)) return false;
   }
   return true;

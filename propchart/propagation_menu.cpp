@@ -109,7 +109,8 @@ void start_run(platform::Machine& machine, RunFiles& files, RunValues& values) {
   values.chart_date = machine.console.system_date().substr(0, 5);
   files.state_file =
       machine.disk.open_record(state_file_name, common::receiver_state_record_length);
-  files.config_file = machine.disk.open_record(common::config_file_name, common::config_record_length);
+  files.config_file =
+      machine.disk.open_record(common::config_file_name, common::config_record_length);
   take_receiver_position(files, values);
   values.highlight = first_highlight;
   read_receiver_state(files, values);
