@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the run and test scripts: installs the Debian packages named by the caller
 # when they are missing, so that a fresh machine needs no set-up of its own.
 ensure_packages() {
@@ -15,4 +16,5 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# shellcheck disable=SC2034  # read by the scripts that source this file
 build_packages=(cmake ninja-build g++ libgtest-dev)

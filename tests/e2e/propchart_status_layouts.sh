@@ -3,7 +3,7 @@
 # drawn again, the same, after a chart. The sample receiver is on 7.040 MHz RTTY, shown
 # as 7.037.87 with the configuration's RTTY offset of 2.125 kHz.
 source "$(dirname "$0")/lib.sh"
-e2e_init propchart-status-$3 "$1" "$2"
+e2e_init "propchart-status-$3" "$1" "$2"
 display_mode=$3
 "$E2E_BIN/make_sample_data" "$E2E_DIR" --display-mode "$display_mode" >/dev/null ||
   e2e_fail "no sample data"
