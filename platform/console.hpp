@@ -75,4 +75,10 @@ class Console {
   virtual void report_failure(std::string_view message) = 0;
 };
 
+// Prints the text with the cursor first moved to (row, column).
+inline void write_at(Console& console, int row, int column, std::string_view text) {
+  console.locate(row, column);
+  console.print(text);
+}
+
 }  // namespace platform

@@ -9,6 +9,7 @@ namespace propchart {
 namespace {
 
 using platform::Console;
+using platform::write_at;
 
 constexpr int command_row = 9;
 constexpr int dialog_foreground = 7;
@@ -41,11 +42,6 @@ void write_blanks(Console& console, int row, int column, std::size_t count) {
 }
 
 void blank_row(Console& console, int row) { write_blanks(console, row, 1, platform::text_columns); }
-
-void write_at(Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.print(text);
-}
 
 // The keys of one date: the dash after the month is added here, and the entry ends after
 // the fourth key or at ENTER, which stays in the entry. Cursor and function keys are refused.

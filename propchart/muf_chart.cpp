@@ -14,6 +14,8 @@
 namespace propchart {
 namespace {
 
+using platform::write_at;
+
 constexpr int station_title = 17;
 // Titles by region number; the chart spells them differently from the menu's labels.
 constexpr std::array<std::string_view, 16> region_titles = {
@@ -61,11 +63,6 @@ void draw_grid_marks(platform::Console& console) {
     for (int y = 170; y >= 50; y -= 20) console.line(v, y, v + 2, y, platform::solid_line);
     console.line(v + 1, 30, v + 2, 30, platform::solid_line);
   }
-}
-
-void write_at(platform::Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.print(text);
 }
 
 void write_axis_labels(platform::Console& console) {

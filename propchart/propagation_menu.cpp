@@ -18,6 +18,8 @@
 namespace propchart {
 namespace {
 
+using platform::write_at;
+
 constexpr std::string_view state_file_name = "TEMP.DAT";
 constexpr std::string_view main_program = "WV";
 
@@ -114,11 +116,6 @@ void start_run(platform::Machine& machine, RunFiles& files, RunValues& values) {
   take_receiver_position(files, values);
   values.highlight = first_highlight;
   read_receiver_state(files, values);
-}
-
-void write_at(platform::Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.print(text);
 }
 
 void blank_rows(platform::Console& console, int first_row, int last_row) {

@@ -6,6 +6,8 @@
 namespace propchart {
 namespace {
 
+using platform::write_at;
+
 constexpr char double_vertical = static_cast<char>(186);
 constexpr char double_top_right = static_cast<char>(187);
 constexpr char double_bottom_right = static_cast<char>(188);
@@ -93,11 +95,6 @@ constexpr std::array<Glyph, 10> digit_glyphs = {{
     {"FUUF", "FLLF", "---F", "---U"},
 }};
 constexpr Glyph point_glyph = {"-", "-", "-", "U"};
-
-void write_at(platform::Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.print(text);
-}
 
 std::string repeated(char character, int count) {
   return std::string(static_cast<std::size_t>(count), character);
