@@ -44,6 +44,10 @@ std::int64_t records_to_visit(const DbfHeader& header, std::int64_t file_size) {
   return std::min(count, in_file);
 }
 
+std::string dbf_field(common::Bytes record, std::size_t offset, std::size_t width) {
+  return common::read_text(record, offset - 1, width);
+}
+
 void for_each_record(const platform::ByteFile& file, const DbfHeader& header, std::size_t width,
                      const std::function<void(common::Bytes)>& convert) {
   std::vector<std::uint8_t> bytes(width);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "common/fixed_text.hpp"
@@ -36,6 +37,10 @@ std::int64_t record_data_offset(const DbfHeader& header, std::int64_t k);
 // same place; the loop then visits at most one record per byte of the file from there on,
 // so that a header with a huge count and no length ends as fast as one of 1-byte records.
 std::int64_t records_to_visit(const DbfHeader& header, std::int64_t file_size);
+
+// The `width` characters of a record's field at `offset`, counted from 1 as the field
+// tables of the conversions give it.
+std::string dbf_field(common::Bytes record, std::size_t offset, std::size_t width);
 
 // Reads, in order, the `width` bytes from offset 1 of every record to visit and hands
 // them to `convert`.

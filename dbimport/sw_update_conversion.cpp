@@ -26,20 +26,16 @@ constexpr std::size_t days = 342;     // 8; characters 3 to 8 used
 
 constexpr std::string_view version_message = "SW_UPD.DBF File is not Version 3.0";
 
-std::string field(common::Bytes record, std::size_t offset, std::size_t width) {
-  return common::read_text(record, offset - 1, width);
-}
-
 // The fields that all broadcast records of one update record share.
 void fill_shared_fields(common::Bytes record, common::BroadcastRecord& broadcast) {
   broadcast.title =
-      field(record, sw_field::station, 14) + " ," + field(record, sw_field::country, 9);
+      dbf_field(record, sw_field::station, 14) + " ," + dbf_field(record, sw_field::country, 9);
   broadcast.notes =
-      sw_notes(field(record, sw_field::language, 13), field(record, sw_field::remarks, 30));
+      sw_notes(dbf_field(record, sw_field::language, 13), dbf_field(record, sw_field::remarks, 30));
   broadcast.status = "A";
-  broadcast.days = field(record, sw_field::days, 8).substr(2);
-  broadcast.detail_1 = field(record, sw_field::details, 10);
-  broadcast.detail_2 = field(record, sw_field::details + 10, 10);
+  broadcast.days = dbf_field(record, sw_field::days, 8).substr(2);
+  broadcast.detail_1 = dbf_field(record, sw_field::details, 10);
+  broadcast.detail_2 = dbf_field(record, sw_field::details + 10, 10);
 }
 
 // The segments of frequency i (1 to 10); false when the frequency is blank or 0, which
@@ -47,15 +43,15 @@ void fill_shared_fields(common::Bytes record, common::BroadcastRecord& broadcast
 bool write_frequency(common::Bytes record, int i, std::string_view tune_prefix,
                      NewDatabase& database) {
   auto index = static_cast<std::size_t>(i - 1);
-  std::string text = sw_frequency_text(field(
+  std::string text = sw_frequency_text(dbf_field(
       record, sw_field::frequency + sw_field::frequency_width * index, sw_field::frequency_width));
   if (common::numeric_value(text) == 0.0f) return false;
   common::BroadcastRecord& broadcast = database.record;
   broadcast.tune_command = build_tune_command(tune_prefix, sw_frequency_mhz(text));
   broadcast.freq_mhz = freq_mhz_of(broadcast.tune_command);
-  apply_mode_letter(broadcast.tune_command, field(record, sw_field::mode + index, 1)[0]);
-  for (const Segment& segment : hourly_segments(field(record, sw_field::start_time, 4),
-                                                field(record, sw_field::end_time, 4))) {
+  apply_mode_letter(broadcast.tune_command, dbf_field(record, sw_field::mode + index, 1)[0]);
+  for (const Segment& segment : hourly_segments(dbf_field(record, sw_field::start_time, 4),
+                                                dbf_field(record, sw_field::end_time, 4))) {
     broadcast.start_time = segment.start_time;
     broadcast.end_time = segment.end_time;
     write_next_record(database);
@@ -93,8 +89,8 @@ std::string sw_frequency_mhz(std::string_view frequency_text) {
 
 void convert_sw_record(common::Bytes record, std::string_view tune_prefix,
                        platform::Console& console, NewDatabase& database) {
-  if (!passes_time_check(field(record, sw_field::start_time, 4)) ||
-      !passes_time_check(field(record, sw_field::end_time, 4))) {
+  if (!passes_time_check(dbf_field(record, sw_field::start_time, 4)) ||
+      !passes_time_check(dbf_field(record, sw_field::end_time, 4))) {
     return;
   }
   show_progress(console, database.spinner_phase, database.record_number);

@@ -31,10 +31,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> day_names
     {"SUNDAY", "Sun"},
 }};
 
-std::string field(common::Bytes record, std::size_t offset, std::size_t width) {
-  return common::read_text(record, offset - 1, width);
-}
-
 }  // namespace
 
 std::string wv_day(std::string_view day_field) {
@@ -47,23 +43,23 @@ std::string wv_day(std::string_view day_field) {
 
 void fill_wv_record(common::Bytes record, std::string_view tune_prefix,
                     common::BroadcastRecord& broadcast) {
-  std::string day = wv_day(field(record, wv_field::day, 10));
-  broadcast.start_time = field(record, wv_field::time, 4);
+  std::string day = wv_day(dbf_field(record, wv_field::day, 10));
+  broadcast.start_time = dbf_field(record, wv_field::time, 4);
   broadcast.end_time = "    ";
   broadcast.status = "A";
   broadcast.days = day;
-  broadcast.title = field(record, wv_field::station, 20) + ", " + day;
-  broadcast.notes = common::trim_blanks(field(record, wv_field::notes, 20));
-  broadcast.detail_1 = field(record, wv_field::details, 10);
-  broadcast.detail_2 = field(record, wv_field::details + 10, 10);
-  broadcast.tune_command =
-      build_tune_command(tune_prefix, platform::upper_case(field(record, wv_field::frequency, 8)));
+  broadcast.title = dbf_field(record, wv_field::station, 20) + ", " + day;
+  broadcast.notes = common::trim_blanks(dbf_field(record, wv_field::notes, 20));
+  broadcast.detail_1 = dbf_field(record, wv_field::details, 10);
+  broadcast.detail_2 = dbf_field(record, wv_field::details + 10, 10);
+  broadcast.tune_command = build_tune_command(
+      tune_prefix, platform::upper_case(dbf_field(record, wv_field::frequency, 8)));
   broadcast.freq_mhz = freq_mhz_of(broadcast.tune_command);
 }
 
 void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
                        platform::Console& console, NewDatabase& database, DuplicateIndex& index) {
-  if (!passes_time_check(field(record, wv_field::time, 4))) return;
+  if (!passes_time_check(dbf_field(record, wv_field::time, 4))) return;
   show_progress(console, database.spinner_phase, database.record_number);
   fill_wv_record(record, tune_prefix, database.record);
   if (is_duplicate(index, database, database.record)) return;
