@@ -287,8 +287,8 @@ const char* const foreign_set_files[] = {
     "QQ SWDB.DAT",
     "WV COM.DAT",
     "KRV\tCOM.DAT",
-    "AB\xC9"
-    "COM.DAT",
+    ("AB\xC9"  // the hex escape ends before the C of COM
+     "COM.DAT"),
     "X.YCOM.DAT",
 };
 

@@ -230,8 +230,8 @@ TEST(Linkmode, CopyNeverTouchesForeignNames) {
                                  " KRVCOM.DAT",
                                  "KRVCOM.DAT ",
                                  "KRV\tCOM.DAT",
-                                 "AB\xC9"
-                                 "COM.DAT",
+                                 ("AB\xC9"  // the hex escape ends before the C of COM
+                                  "COM.DAT"),
                                  "X.YCOM.DAT",
                                  "KRVCOM.DATA"};
   TestMachine t("{Enter}{Enter}{Enter}");
