@@ -1,6 +1,7 @@
 #include "platform/terminal/screen_handover.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,7 +23,18 @@ constexpr std::size_t cells_size = text_rows * text_columns * cell_bytes;
 constexpr std::size_t surface_size = graphics_width * graphics_height / 8;
 constexpr std::size_t text_size = magic.size() + cells_at + cells_size;
 
+constexpr std::string_view file_prefix = "suite-screen-";
+
 bool in_range(int value, int low, int high) { return value >= low && value <= high; }
+
+// The variable comes from the environment, so it is trusted only as far as it names a file
+// this suite makes: a regular file of our own (no link) whose name has the hand-over form.
+// Any other name is neither read nor removed.
+bool is_handover_file(const char* name) {
+  struct stat status {};
+  return std::filesystem::path(name).filename().string().starts_with(file_prefix) &&
+         ::lstat(name, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+}
 
 }  // namespace
 
@@ -86,7 +98,7 @@ bool hand_over_screen(const Screen& screen) {
   std::error_code error;
   std::filesystem::path directory = std::filesystem::temp_directory_path(error);  // TMPDIR first
   if (error) return false;
-  std::string name = (directory / "suite-screen-XXXXXX").string();
+  std::string name = (directory / (std::string(file_prefix) + "XXXXXX")).string();
   int descriptor = ::mkstemp(name.data());
   if (descriptor < 0) return false;
   auto bytes = encode_screen(screen);
@@ -101,7 +113,8 @@ bool hand_over_screen(const Screen& screen) {
 }
 
 void cancel_handover() {
-  if (const char* name = std::getenv(handover_variable)) ::unlink(name);
+  const char* name = std::getenv(handover_variable);
+  if (name != nullptr && is_handover_file(name)) ::unlink(name);
   ::unsetenv(handover_variable);
 }
 
@@ -110,7 +123,7 @@ std::optional<Screen> take_handed_over_screen() {
   if (name == nullptr) return std::nullopt;
   std::optional<Screen> screen;
   // O_NOFOLLOW: a name that was swapped for a link is not followed anywhere.
-  int descriptor = ::open(name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  int descriptor = is_handover_file(name) ? ::open(name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1;
   if (descriptor >= 0) {
     std::vector<std::uint8_t> bytes(text_size + surface_size + 1);
     std::size_t total = 0;

@@ -89,7 +89,7 @@ TEST(ScreenHandover, TheNextProgramTakesItOnce) {
 
 TEST(ScreenHandover, ABrokenFileIsRemovedAndIgnored) {
   testing_support::ScratchDirectory directory;
-  auto file = directory.path() / "screen";
+  auto file = directory.path() / "suite-screen-broken";
   std::ofstream(file) << "not a screen";
   ::setenv(platform::handover_variable, file.c_str(), 1);
   EXPECT_FALSE(platform::take_handed_over_screen());
@@ -106,6 +106,28 @@ TEST(ScreenHandover, CancelRemovesTheFile) {
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
   ::unsetenv("TMPDIR");
+}
+
+// The variable is outside input: a name that is no hand-over file of ours (another name, a
+// link to a hand-over file) is neither read nor removed.
+TEST(ScreenHandover, AFileThatIsNoHandOverIsLeftAlone) {
+  testing_support::ScratchDirectory directory;
+  auto bytes = encode_screen(menu_like_screen());
+  auto precious = directory.path() / "precious.dat";
+  std::ofstream(precious, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  auto link = directory.path() / "suite-screen-link";
+  std::filesystem::create_symlink(precious, link);
+  for (const auto& named : {precious, link}) {
+    ::setenv(platform::handover_variable, named.c_str(), 1);
+    EXPECT_FALSE(platform::take_handed_over_screen()) << named;
+    EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
+    ::setenv(platform::handover_variable, named.c_str(), 1);
+    platform::cancel_handover();
+    EXPECT_TRUE(std::filesystem::exists(named)) << named;
+  }
+  EXPECT_TRUE(std::filesystem::exists(precious));
 }
 
 }  // namespace
