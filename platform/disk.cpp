@@ -21,7 +21,7 @@ void note_errno(std::string_view what) {
   note_error(std::string(what) + ": " + std::strerror(errno));
 }
 
-// EINTR is retried here and only here.
+// pread, pwrite and open retry EINTR in their one wrapper each, and nowhere else.
 ssize_t pread_all(int descriptor, std::uint8_t* data, std::size_t size, std::int64_t offset) {
   std::size_t done = 0;
   while (done < size) {

@@ -12,6 +12,9 @@ constexpr char line_feed = 0x0A;
 // Longer than any sequence of a key; a CSI that runs on past it is noise.
 constexpr std::size_t longest_sequence = 16;
 
+// A control byte (an Esc above all) breaks off a sequence and begins the next key.
+bool is_control(char byte) { return static_cast<unsigned char>(byte) < 0x20; }
+
 DecodedInput key(std::string text, std::size_t consumed) {
   return DecodedInput{DecodedInput::Kind::key, std::move(text), consumed};
 }
@@ -68,7 +71,7 @@ DecodedInput control_sequence(std::string_view bytes, bool input_paused) {
     if (bytes.size() < 4) return incomplete(bytes, input_paused);
     if (bytes[3] >= 'A' && bytes[3] <= 'E')
       return scan(static_cast<char>(scan_f1 + (bytes[3] - 'A')), 4);
-    return dropped(4);
+    return is_control(bytes[3]) ? dropped(3) : dropped(4);
   }
   std::size_t end = 2;
   while (end < bytes.size() && bytes[end] >= 0x20 && bytes[end] <= 0x3F) ++end;
@@ -93,6 +96,7 @@ DecodedInput escape_sequence(std::string_view bytes, bool input_paused) {
   if (bytes[1] == '[') return control_sequence(bytes, input_paused);
   if (bytes[1] == 'O') {
     if (bytes.size() < 3) return incomplete(bytes, input_paused);
+    if (is_control(bytes[2])) return dropped(2);
     return letter_key(bytes[2], 3);
   }
   // Esc followed by anything else: Esc, and the next byte is a key of its own.

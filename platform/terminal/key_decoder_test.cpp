@@ -79,6 +79,9 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
       {"\x1B[23~x", 5},  // F11
       {"\x1B[99~", 5},     {"\x1BOx", 3},
       {"\x1B[[Z", 4},      {"\x1B[12\x1B[A", 4},  // broken off by the next sequence
+      {"\x1BO\x1B[A", 2},                         // the same, leaving the Esc of the next key
+      {"\x1B[[\x1B[A", 3},                        // the same
+      {"\x1BO\r", 2},                             // the same, leaving Enter
       {"\xE2\x82\xAC", 3},                        // the euro sign has no code page 437 byte
       {"\x80", 1},         {std::string("\x1B[") + std::string(20, '1'), 22},
   };

@@ -1,11 +1,11 @@
 #include "platform/terminal/screen_handover.hpp"
 
-#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/terminal/system_io.hpp"
@@ -23,6 +23,29 @@ constexpr std::size_t surface_size = graphics_width * graphics_height / 8;
 constexpr std::size_t text_size = magic.size() + cells_at + cells_size;
 
 bool in_range(int value, int low, int high) { return value >= low && value <= high; }
+
+// The variable comes from the environment, so it is trusted only as far as it names a
+// descriptor this suite makes: a memory file of the hand-over name. Anything else (a
+// terminal, a file of the user, a number that is no descriptor) is neither read nor closed.
+std::optional<int> handover_descriptor() {
+  const char* text = std::getenv(handover_variable);
+  if (text == nullptr) return std::nullopt;
+  std::string_view digits(text);
+  int descriptor = -1;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), descriptor);
+  if (error != std::errc() || end != digits.data() + digits.size() || descriptor < 0) {
+    return std::nullopt;
+  }
+  std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+  char target[64] = {};
+  ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
+  std::string expected = std::string("/memfd:") + handover_memory_file_name;
+  if (length <= 0 ||
+      !std::string_view(target, static_cast<std::size_t>(length)).starts_with(expected)) {
+    return std::nullopt;
+  }
+  return descriptor;
+}
 
 }  // namespace
 
@@ -83,44 +106,32 @@ std::optional<Screen> decode_screen(std::span<const std::uint8_t> bytes) {
 }
 
 bool hand_over_screen(const Screen& screen) {
-  std::error_code error;
-  std::filesystem::path directory = std::filesystem::temp_directory_path(error);  // TMPDIR first
-  if (error) return false;
-  std::string name = (directory / "suite-screen-XXXXXX").string();
-  int descriptor = ::mkstemp(name.data());
+  // Not close-on-exec: the descriptor is what the next program inherits. A memory file
+  // leaves nothing behind, also when the next program is not of the suite.
+  int descriptor = ::memfd_create(handover_memory_file_name, 0);
   if (descriptor < 0) return false;
   auto bytes = encode_screen(screen);
   bool written = write_all(
       descriptor, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  bool closed = ::close(descriptor) == 0;
-  if (!written || !closed || ::setenv(handover_variable, name.c_str(), 1) != 0) {
-    ::unlink(name.c_str());
+  if (!written || ::setenv(handover_variable, std::to_string(descriptor).c_str(), 1) != 0) {
+    ::close(descriptor);
     return false;
   }
   return true;
 }
 
 void cancel_handover() {
-  if (const char* name = std::getenv(handover_variable)) ::unlink(name);
+  if (std::optional<int> descriptor = handover_descriptor()) ::close(*descriptor);
   ::unsetenv(handover_variable);
 }
 
 std::optional<Screen> take_handed_over_screen() {
-  const char* name = std::getenv(handover_variable);
-  if (name == nullptr) return std::nullopt;
+  std::optional<int> descriptor = handover_descriptor();
   std::optional<Screen> screen;
-  // O_NOFOLLOW: a name that was swapped for a link is not followed anywhere.
-  int descriptor = ::open(name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (descriptor >= 0) {
+  if (descriptor) {
     std::vector<std::uint8_t> bytes(text_size + surface_size + 1);
-    std::size_t total = 0;
-    ssize_t got = 0;
-    while (total < bytes.size() &&
-           (got = read_some(descriptor, bytes.data() + total, bytes.size() - total)) > 0) {
-      total += static_cast<std::size_t>(got);
-    }
-    ::close(descriptor);
-    if (got >= 0) screen = decode_screen(std::span(bytes.data(), total));
+    ssize_t got = read_at(*descriptor, bytes.data(), bytes.size(), 0);
+    if (got >= 0) screen = decode_screen(std::span(bytes.data(), static_cast<std::size_t>(got)));
   }
   cancel_handover();
   return screen;

@@ -1,6 +1,9 @@
 #include "platform/terminal/screen_handover.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -68,44 +71,69 @@ TEST(ScreenHandover, RejectsWhatIsNoScreen) {
   EXPECT_FALSE(decode_screen(bytes));
 }
 
+bool is_open(int descriptor) { return ::fcntl(descriptor, F_GETFD) != -1; }
+
+int handed_over_descriptor() {
+  const char* text = std::getenv(platform::handover_variable);
+  return text == nullptr ? -1 : std::atoi(text);
+}
+
 TEST(ScreenHandover, TheNextProgramTakesItOnce) {
-  testing_support::ScratchDirectory directory;
-  ::setenv("TMPDIR", directory.path().c_str(), 1);
   ASSERT_TRUE(platform::hand_over_screen(menu_like_screen()));
-  const char* name = std::getenv(platform::handover_variable);
-  ASSERT_NE(name, nullptr);
-  std::filesystem::path file = name;
-  EXPECT_EQ(file.parent_path(), directory.path());
-  EXPECT_TRUE(std::filesystem::exists(file));
+  int descriptor = handed_over_descriptor();
+  ASSERT_GE(descriptor, 0);
+  EXPECT_TRUE(is_open(descriptor));
+  EXPECT_EQ(::fcntl(descriptor, F_GETFD) & FD_CLOEXEC, 0) << "the next program inherits it";
 
   auto taken = platform::take_handed_over_screen();
   ASSERT_TRUE(taken);
   EXPECT_EQ(taken->cells, menu_like_screen().cells);
-  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(is_open(descriptor));
   EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
   EXPECT_FALSE(platform::take_handed_over_screen());
-  ::unsetenv("TMPDIR");
 }
 
-TEST(ScreenHandover, ABrokenFileIsRemovedAndIgnored) {
-  testing_support::ScratchDirectory directory;
-  auto file = directory.path() / "screen";
-  std::ofstream(file) << "not a screen";
-  ::setenv(platform::handover_variable, file.c_str(), 1);
+TEST(ScreenHandover, ABrokenScreenIsClosedAndIgnored) {
+  int descriptor = ::memfd_create(platform::handover_memory_file_name, 0);
+  ASSERT_GE(descriptor, 0);
+  ASSERT_EQ(::write(descriptor, "not a screen", 12), 12);
+  ::setenv(platform::handover_variable, std::to_string(descriptor).c_str(), 1);
   EXPECT_FALSE(platform::take_handed_over_screen());
-  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(is_open(descriptor));
   EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
 }
 
-TEST(ScreenHandover, CancelRemovesTheFile) {
-  testing_support::ScratchDirectory directory;
-  ::setenv("TMPDIR", directory.path().c_str(), 1);
+TEST(ScreenHandover, CancelClosesTheDescriptor) {
   ASSERT_TRUE(platform::hand_over_screen(Screen{}));
-  std::filesystem::path file = std::getenv(platform::handover_variable);
+  int descriptor = handed_over_descriptor();
   platform::cancel_handover();
-  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(is_open(descriptor));
   EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
-  ::unsetenv("TMPDIR");
+}
+
+// The variable is outside input: what is no hand-over descriptor of ours (a file of the
+// user holding a screen, standard input, a text that is no number) is neither read nor
+// closed.
+TEST(ScreenHandover, WhatIsNoHandOverIsLeftAlone) {
+  testing_support::ScratchDirectory directory;
+  auto bytes = encode_screen(menu_like_screen());
+  auto precious = directory.path() / "precious.dat";
+  std::ofstream(precious, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  int file = ::open(precious.c_str(), O_RDONLY);
+  ASSERT_GE(file, 0);
+  for (std::string named : {std::to_string(file), std::string("0"), std::string("3x"),
+                            std::string("-1"), precious.string()}) {
+    ::setenv(platform::handover_variable, named.c_str(), 1);
+    EXPECT_FALSE(platform::take_handed_over_screen()) << named;
+    EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
+    ::setenv(platform::handover_variable, named.c_str(), 1);
+    platform::cancel_handover();
+  }
+  EXPECT_TRUE(is_open(file));
+  EXPECT_TRUE(std::filesystem::exists(precious));
+  ::close(file);
 }
 
 }  // namespace

@@ -29,4 +29,11 @@ ssize_t read_some(int descriptor, void* bytes, size_t count) {
   }
 }
 
+ssize_t read_at(int descriptor, void* bytes, size_t count, off_t offset) {
+  while (true) {
+    ssize_t got = ::pread(descriptor, bytes, count, offset);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
 }  // namespace platform

@@ -18,5 +18,7 @@ bool write_all(int descriptor, std::string_view bytes);
 
 // Reads what is waiting, up to `count` bytes; retried when interrupted. As read(2).
 ssize_t read_some(int descriptor, void* bytes, size_t count);
+// Reads up to `count` bytes from `offset` of a file; retried when interrupted. As pread(2).
+ssize_t read_at(int descriptor, void* bytes, size_t count, off_t offset);
 
 }  // namespace platform

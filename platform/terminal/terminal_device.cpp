@@ -26,6 +26,10 @@ int window_pipe[2] = {-1, -1};
 // user or the system sends, and the crash signals.
 constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                   SIGBUS, SIGFPE,  SIGILL, SIGABRT};
+// The handler runs on a stack of its own (SA_ONSTACK): a crash by stack overflow leaves
+// none on the program's stack.
+constexpr int ending_flags = SA_RESETHAND | SA_ONSTACK;
+alignas(16) char handler_stack[64 * 1024];
 
 // Async-signal-safe: write, tcsetattr. Shared by the handler, atexit and the normal end.
 void restore_now() {
@@ -69,7 +73,11 @@ void install_handlers() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (int signal_number : ending_signals) install(signal_number, on_ending_signal, SA_RESETHAND);
+  stack_t stack{};
+  stack.ss_sp = handler_stack;
+  stack.ss_size = sizeof handler_stack;
+  sigaltstack(&stack, nullptr);
+  for (int signal_number : ending_signals) install(signal_number, on_ending_signal, ending_flags);
   std::atexit(give_back_terminal);
 }
 
@@ -143,7 +151,7 @@ void ignore_interrupts(bool ignore) {
     if (ignore) {
       install(signal_number, SIG_IGN, 0);
     } else {
-      install(signal_number, on_ending_signal, SA_RESETHAND);
+      install(signal_number, on_ending_signal, ending_flags);
     }
   }
 }

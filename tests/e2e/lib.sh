@@ -164,10 +164,11 @@ e2e_wait_exit() {
 }
 
 # The terminal is back as the shell had it: the program's own screen left, cursor shown,
-# line editing and echo on.
+# autowrap on, line editing and echo on.
 e2e_check_restored() {
   [[ $(tmux_ display-message -p '#{alternate_on}') == 0 ]] || e2e_fail "alternate screen still on"
   [[ $(tmux_ display-message -p '#{cursor_flag}') == 1 ]] || e2e_fail "cursor still hidden"
+  [[ $(tmux_ display-message -p '#{wrap_flag}') == 1 ]] || e2e_fail "autowrap still off"
   local settings
   settings=$(cat "$E2E_DIR/stty")
   [[ $settings =~ (^|[[:space:]])icanon([[:space:]]|$) ]] || e2e_fail "icanon off: $settings"
