@@ -194,7 +194,7 @@ TEST(ForeignName, NeverListedNorTouched) {
 TEST(ForeignName, NamesReachingOutsideAreRefused) {
   NestedDisk t;
   t.write("SRC.DAT", bytes_of("source"));
-  for (const char* name : {"..", ".", "../X.DAT", "../ROOT/SRC.DAT", "/tmp/X.DAT", "sub/X.DAT",
+  for (const char* name : {"..", ".", "../X.DAT", "../ROOT/SRC.DAT", "/X.DAT", "sub/X.DAT",
                            "..\\X.DAT", "", "X.DAT/", "/"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(t.disk.open_record(name, 4).is_open());
