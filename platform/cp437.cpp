@@ -23,7 +23,23 @@ constexpr std::array<std::string_view, 256> glyphs = {
     "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " ",
 };
 
+// A plain ASCII stand-in for every glyph, for a terminal that shows no UTF-8: letters
+// without their accents, box lines as - = | and + at corners and joints, the degree sign
+// as o, shades and blocks as : % # _ | ".
+constexpr std::string_view ascii_stand_ins =
+    " oo*****#o#*****><|!PS-|^v><L-^v"
+    " !\"#$%&'()*+,-./0123456789:;<=>?"
+    "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
+    "`abcdefghijklmnopqrstuvwxyz{|}~^"
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"
+    "aiounNao?--%%!<>:%#|++++++|+++++"
+    "++++-++++++++=+++++++++++++#_||\""
+    "aBGpSsutFOOd8fen=+><()/~o..vn2# ";
+static_assert(ascii_stand_ins.size() == 256);
+
 }  // namespace
+
+std::string_view cp437_to_ascii(std::uint8_t code) { return ascii_stand_ins.substr(code, 1); }
 
 std::string_view cp437_to_utf8(std::uint8_t code) { return glyphs[code]; }
 

@@ -11,6 +11,9 @@ namespace platform {
 
 // The UTF-8 form of one code page 437 character.
 std::string_view cp437_to_utf8(std::uint8_t code);
+// The plain ASCII character (32-126) that stands in for one code page 437 character on a
+// terminal without UTF-8.
+std::string_view cp437_to_ascii(std::uint8_t code);
 // A whole text of code page 437 bytes as UTF-8.
 std::string cp437_text_to_utf8(std::string_view text);
 // The code page 437 character whose glyph is this UTF-8 character (a key typed on a UTF-8

@@ -43,4 +43,32 @@ TEST(Cp437, TypedCharactersMapBack) {
   EXPECT_EQ(platform::cp437_from_utf8("€"), std::nullopt);
 }
 
+TEST(Cp437Ascii, StandInsOfTheSuitesScreens) {
+  struct Case {
+    std::uint8_t code;
+    const char* ascii;
+  };
+  for (const Case& c : {Case{0x00, " "}, Case{'A', "A"}, Case{0x7E, "~"}, Case{0x1B, "<"},
+                        Case{186, "|"}, Case{179, "|"}, Case{205, "="}, Case{196, "-"},
+                        Case{187, "+"}, Case{201, "+"}, Case{203, "+"}, Case{206, "+"},
+                        Case{248, "o"}, Case{0x82, "e"}, Case{0x80, "C"}, Case{219, "#"},
+                        Case{220, "_"}, Case{223, "\""}, Case{0xFF, " "}}) {
+    EXPECT_EQ(platform::cp437_to_ascii(c.code), c.ascii) << int(c.code);
+  }
+}
+
+// Nothing above 126 and no control byte: bytes 0x80-0x9F would act as C1 controls on a
+// terminal that does not read UTF-8.
+TEST(Cp437Ascii, EveryCodeBecomesOnePrintableAsciiCharacter) {
+  for (int code = 0; code < 256; ++code) {
+    std::string_view stand_in = platform::cp437_to_ascii(static_cast<std::uint8_t>(code));
+    ASSERT_EQ(stand_in.size(), 1u) << code;
+    auto value = static_cast<unsigned char>(stand_in[0]);
+    EXPECT_TRUE(value >= 0x20 && value <= 0x7E) << code;
+    if (code >= 0x20 && code <= 0x7E) {
+      EXPECT_EQ(value, code);
+    }
+  }
+}
+
 }  // namespace

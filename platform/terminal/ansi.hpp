@@ -25,6 +25,11 @@ constexpr std::string_view restore =
     "\x1B[?7h"
     "\x1B[?1049l";
 
+// What taking the terminal sends: the program's own screen, autowrap off.
+constexpr std::string_view enter =
+    "\x1B[?1049h"
+    "\x1B[?7l";
+
 // CUP: the cursor to a row and column counted from 1.
 std::string cursor_to(int row, int column);
 // OSC 2: the window title.

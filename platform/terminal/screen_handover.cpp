@@ -1,5 +1,6 @@
 #include "platform/terminal/screen_handover.hpp"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -22,7 +23,54 @@ constexpr std::size_t cells_size = text_rows * text_columns * cell_bytes;
 constexpr std::size_t surface_size = graphics_width * graphics_height / 8;
 constexpr std::size_t text_size = magic.size() + cells_at + cells_size;
 
+// After the screen: a byte of flags, the shell's settings (2-byte length, then the bytes)
+// and the unread input (4-byte length, then the bytes); lengths little-endian.
+constexpr std::uint8_t kept_flag = 1, shown_flag = 2, waits_flag = 4, handed_back_flag = 8;
+// More than any screen and a long paste; a larger file is no hand-over of ours.
+constexpr std::size_t largest_handover = 16 << 20;
+
+// The descriptor of the hand-over from a program that waits for this one to end.
+int waiting_parent_descriptor = -1;
+
 bool in_range(int value, int low, int high) { return value >= low && value <= high; }
+
+void put_number(std::vector<std::uint8_t>& bytes, std::size_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::size_t number_at(std::span<const std::uint8_t> bytes, std::size_t at, int size) {
+  std::size_t value = 0;
+  for (int i = 0; i < size; ++i) value |= static_cast<std::size_t>(bytes[at + i]) << (8 * i);
+  return value;
+}
+
+// Takes `size` bytes from `at` on, if there are so many.
+std::optional<std::span<const std::uint8_t>> take_bytes(std::span<const std::uint8_t> bytes,
+                                                        std::size_t& at, std::size_t size) {
+  if (bytes.size() - at < size) return std::nullopt;
+  auto taken = bytes.subspan(at, size);
+  at += size;
+  return taken;
+}
+
+// The whole content of a hand-over file, or nullopt when it cannot be read or is too large.
+std::optional<std::vector<std::uint8_t>> read_whole(int descriptor) {
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t block[65536];
+  while (bytes.size() <= largest_handover) {
+    ssize_t got = read_at(descriptor, block, sizeof block, static_cast<off_t>(bytes.size()));
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.insert(bytes.end(), block, block + got);
+  }
+  return std::nullopt;
+}
+
+std::optional<Handover> read_handover(int descriptor) {
+  std::optional<std::vector<std::uint8_t>> bytes = read_whole(descriptor);
+  if (!bytes) return std::nullopt;
+  return decode_handover(*bytes);
+}
 
 // The variable comes from the environment, so it is trusted only as far as it names a
 // descriptor this suite makes: a memory file of the hand-over name. Anything else (a
@@ -105,12 +153,55 @@ std::optional<Screen> decode_screen(std::span<const std::uint8_t> bytes) {
   return screen;
 }
 
-bool hand_over_screen(const Screen& screen) {
+std::vector<std::uint8_t> encode_handover(const Handover& handover) {
+  std::vector<std::uint8_t> bytes = encode_screen(handover.screen);
+  std::uint8_t flags = 0;
+  if (handover.terminal_kept) flags |= kept_flag;
+  if (handover.screen_shown) flags |= shown_flag;
+  if (handover.parent_waits) flags |= waits_flag;
+  if (handover.handed_back) flags |= handed_back_flag;
+  bytes.push_back(flags);
+  put_number(bytes, handover.shell_settings.size(), 2);
+  bytes.insert(bytes.end(), handover.shell_settings.begin(), handover.shell_settings.end());
+  put_number(bytes, handover.unread_input.size(), 4);
+  bytes.insert(bytes.end(), handover.unread_input.begin(), handover.unread_input.end());
+  return bytes;
+}
+
+std::optional<Handover> decode_handover(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < text_size) return std::nullopt;
+  bool graphics = bytes[magic.size() + mode_at] == 1;
+  std::size_t at = text_size + (graphics ? surface_size : 0);
+  if (bytes.size() < at) return std::nullopt;
+  std::optional<Screen> screen = decode_screen(bytes.first(at));
+  if (!screen) return std::nullopt;
+  Handover handover;
+  handover.screen = std::move(*screen);
+  auto flags = take_bytes(bytes, at, 1);
+  if (!flags || (*flags)[0] > 15) return std::nullopt;
+  auto settings_size = take_bytes(bytes, at, 2);
+  if (!settings_size) return std::nullopt;
+  auto settings = take_bytes(bytes, at, number_at(*settings_size, 0, 2));
+  if (!settings) return std::nullopt;
+  auto input_size = take_bytes(bytes, at, 4);
+  if (!input_size) return std::nullopt;
+  auto input = take_bytes(bytes, at, number_at(*input_size, 0, 4));
+  if (!input || at != bytes.size()) return std::nullopt;
+  handover.terminal_kept = ((*flags)[0] & kept_flag) != 0;
+  handover.screen_shown = ((*flags)[0] & shown_flag) != 0;
+  handover.parent_waits = ((*flags)[0] & waits_flag) != 0;
+  handover.handed_back = ((*flags)[0] & handed_back_flag) != 0;
+  handover.shell_settings.assign(settings->begin(), settings->end());
+  handover.unread_input.assign(input->begin(), input->end());
+  return handover;
+}
+
+bool hand_over(const Handover& handover) {
   // Not close-on-exec: the descriptor is what the next program inherits. A memory file
   // leaves nothing behind, also when the next program is not of the suite.
   int descriptor = ::memfd_create(handover_memory_file_name, 0);
   if (descriptor < 0) return false;
-  auto bytes = encode_screen(screen);
+  auto bytes = encode_handover(handover);
   bool written = write_all(
       descriptor, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!written || ::setenv(handover_variable, std::to_string(descriptor).c_str(), 1) != 0) {
@@ -125,16 +216,42 @@ void cancel_handover() {
   ::unsetenv(handover_variable);
 }
 
-std::optional<Screen> take_handed_over_screen() {
+std::optional<Handover> take_handover() {
   std::optional<int> descriptor = handover_descriptor();
-  std::optional<Screen> screen;
-  if (descriptor) {
-    std::vector<std::uint8_t> bytes(text_size + surface_size + 1);
-    ssize_t got = read_at(*descriptor, bytes.data(), bytes.size(), 0);
-    if (got >= 0) screen = decode_screen(std::span(bytes.data(), static_cast<std::size_t>(got)));
+  std::optional<Handover> handover;
+  if (descriptor) handover = read_handover(*descriptor);
+  if (handover && handover->parent_waits && waiting_parent_descriptor < 0 &&
+      ::fcntl(*descriptor, F_SETFD, FD_CLOEXEC) == 0) {
+    waiting_parent_descriptor = *descriptor;
+    ::unsetenv(handover_variable);
+    return handover;
   }
   cancel_handover();
-  return screen;
+  return handover;
+}
+
+bool hand_back(Handover handover) {
+  int descriptor = waiting_parent_descriptor;
+  if (descriptor < 0) return false;
+  waiting_parent_descriptor = -1;
+  handover.handed_back = true;
+  handover.parent_waits = false;
+  auto bytes = encode_handover(handover);
+  bool written =
+      ::ftruncate(descriptor, 0) == 0 && ::lseek(descriptor, 0, SEEK_SET) == 0 &&
+      write_all(descriptor,
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  ::close(descriptor);
+  return written;
+}
+
+std::optional<Handover> take_hand_back() {
+  std::optional<int> descriptor = handover_descriptor();
+  std::optional<Handover> handover;
+  if (descriptor) handover = read_handover(*descriptor);
+  cancel_handover();
+  if (handover && !handover->handed_back) return std::nullopt;
+  return handover;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -78,19 +79,124 @@ int handed_over_descriptor() {
   return text == nullptr ? -1 : std::atoi(text);
 }
 
+platform::Handover handover_of(const Screen& screen) {
+  platform::Handover handover;
+  handover.screen = screen;
+  return handover;
+}
+
+platform::Handover full_handover() {
+  platform::Handover handover = handover_of(menu_like_screen());
+  handover.unread_input = "]]\x1B[A\x1B";  // ends inside an escape sequence
+  handover.terminal_kept = true;
+  handover.shell_settings = {1, 2, 3, 250};
+  handover.screen_shown = true;
+  handover.parent_waits = true;
+  return handover;
+}
+
+TEST(Handover, UnreadKeysAndTerminalStateRoundTrip) {
+  platform::Handover handover = full_handover();
+  handover.unread_input += std::string(70000, 'x');  // a long paste not used yet
+  auto decoded = platform::decode_handover(platform::encode_handover(handover));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->screen.cells, handover.screen.cells);
+  EXPECT_EQ(decoded->unread_input, handover.unread_input);
+  EXPECT_EQ(decoded->shell_settings, handover.shell_settings);
+  EXPECT_TRUE(decoded->terminal_kept);
+  EXPECT_TRUE(decoded->screen_shown);
+  EXPECT_TRUE(decoded->parent_waits);
+  EXPECT_FALSE(decoded->handed_back);
+
+  auto nothing_more = platform::decode_handover(platform::encode_handover(platform::Handover{}));
+  ASSERT_TRUE(nothing_more);
+  EXPECT_TRUE(nothing_more->unread_input.empty());
+  EXPECT_FALSE(nothing_more->terminal_kept);
+}
+
+TEST(Handover, GraphicsScreenWithKeys) {
+  platform::Handover handover;
+  handover.screen.screen_graphics();
+  handover.screen.line(0, 199, 319, 0, platform::solid_line);
+  handover.unread_input = "q";
+  auto decoded = platform::decode_handover(platform::encode_handover(handover));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->screen.pixels, handover.screen.pixels);
+  EXPECT_EQ(decoded->unread_input, "q");
+}
+
+TEST(Handover, RejectsABrokenTail) {
+  auto bytes = platform::encode_handover(full_handover());
+  std::size_t tail = encode_screen(menu_like_screen()).size();
+  EXPECT_TRUE(platform::decode_handover(bytes));
+  EXPECT_FALSE(platform::decode_handover(std::span(bytes.data(), tail)));
+  EXPECT_FALSE(platform::decode_handover(std::span(bytes.data(), bytes.size() - 1)));
+  auto longer = bytes;
+  longer.push_back(0);
+  EXPECT_FALSE(platform::decode_handover(longer));
+  auto flags = bytes;
+  flags[tail] = 0x80;
+  EXPECT_FALSE(platform::decode_handover(flags));
+  auto settings_length = bytes;
+  settings_length[tail + 1] = 200;
+  EXPECT_FALSE(platform::decode_handover(settings_length));
+}
+
+// WV hands over to linkmode and waits; linkmode hands its final screen and the keys it
+// did not use back through the same memory file.
+TEST(Handover, AChildHandsBackToTheProgramWaitingForIt) {
+  ASSERT_TRUE(platform::hand_over(full_handover()));
+  int descriptor = handed_over_descriptor();
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto taken = platform::take_handover();
+    bool kept_open = ::fcntl(descriptor, F_GETFD) == FD_CLOEXEC;
+    platform::Handover back;
+    back.screen.print("LINKMODE");
+    back.unread_input = "1";
+    back.terminal_kept = true;
+    bool handed_back = platform::hand_back(back);
+    _exit(taken && taken->unread_input == full_handover().unread_input && kept_open &&
+                  handed_back && !platform::hand_back(back)
+              ? 0
+              : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(status, 0);
+  auto back = platform::take_hand_back();
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->handed_back);
+  EXPECT_EQ(back->unread_input, "1");
+  EXPECT_EQ(back->screen.cells[0][0].character, 'L');
+  EXPECT_FALSE(is_open(descriptor));
+  EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
+}
+
+// A child that ends without handing back (a crash, a signal, a program not of the suite)
+// leaves the hand-over as it was: that is no hand-back.
+TEST(Handover, NoHandBackWhenTheChildWroteNone) {
+  ASSERT_TRUE(platform::hand_over(full_handover()));
+  int descriptor = handed_over_descriptor();
+  EXPECT_FALSE(platform::take_hand_back());
+  EXPECT_FALSE(is_open(descriptor));
+  EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
+}
+
 TEST(ScreenHandover, TheNextProgramTakesItOnce) {
-  ASSERT_TRUE(platform::hand_over_screen(menu_like_screen()));
+  ASSERT_TRUE(platform::hand_over(handover_of(menu_like_screen())));
   int descriptor = handed_over_descriptor();
   ASSERT_GE(descriptor, 0);
   EXPECT_TRUE(is_open(descriptor));
   EXPECT_EQ(::fcntl(descriptor, F_GETFD) & FD_CLOEXEC, 0) << "the next program inherits it";
 
-  auto taken = platform::take_handed_over_screen();
+  auto taken = platform::take_handover();
   ASSERT_TRUE(taken);
-  EXPECT_EQ(taken->cells, menu_like_screen().cells);
+  EXPECT_EQ(taken->screen.cells, menu_like_screen().cells);
   EXPECT_FALSE(is_open(descriptor));
   EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
-  EXPECT_FALSE(platform::take_handed_over_screen());
+  EXPECT_FALSE(platform::take_handover());
 }
 
 TEST(ScreenHandover, ABrokenScreenIsClosedAndIgnored) {
@@ -98,13 +204,13 @@ TEST(ScreenHandover, ABrokenScreenIsClosedAndIgnored) {
   ASSERT_GE(descriptor, 0);
   ASSERT_EQ(::write(descriptor, "not a screen", 12), 12);
   ::setenv(platform::handover_variable, std::to_string(descriptor).c_str(), 1);
-  EXPECT_FALSE(platform::take_handed_over_screen());
+  EXPECT_FALSE(platform::take_handover());
   EXPECT_FALSE(is_open(descriptor));
   EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
 }
 
 TEST(ScreenHandover, CancelClosesTheDescriptor) {
-  ASSERT_TRUE(platform::hand_over_screen(Screen{}));
+  ASSERT_TRUE(platform::hand_over(platform::Handover{}));
   int descriptor = handed_over_descriptor();
   platform::cancel_handover();
   EXPECT_FALSE(is_open(descriptor));
@@ -126,7 +232,7 @@ TEST(ScreenHandover, WhatIsNoHandOverIsLeftAlone) {
   for (std::string named : {std::to_string(file), std::string("0"), std::string("3x"),
                             std::string("-1"), precious.string()}) {
     ::setenv(platform::handover_variable, named.c_str(), 1);
-    EXPECT_FALSE(platform::take_handed_over_screen()) << named;
+    EXPECT_FALSE(platform::take_handover()) << named;
     EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
     ::setenv(platform::handover_variable, named.c_str(), 1);
     platform::cancel_handover();

@@ -10,14 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include "platform/terminal/ansi.hpp"
 #include "platform/terminal/diff_renderer.hpp"
 #include "platform/terminal/key_decoder.hpp"
 #include "platform/terminal/program_lookup.hpp"
-#include "platform/terminal/screen_handover.hpp"
 #include "platform/terminal/system_io.hpp"
-#include "platform/terminal/terminal_device.hpp"
+#include "platform/terminal/terminal_capabilities.hpp"
 
 namespace platform {
 namespace {
@@ -25,12 +25,23 @@ namespace {
 // A program that polls inkey() in a loop sleeps this long in poll() per empty read, so it
 // uses no measurable CPU; a key that arrives ends the wait at once.
 constexpr int idle_poll_milliseconds = 20;
+// While a program works without waiting (an import, the chart drawn hour by hour), what
+// changed is flushed at most this often: the screen is never older than that, and the
+// work is not slowed by drawing every step.
+constexpr std::chrono::milliseconds work_flush_interval(50);
 
 // A terminal that reports no size (0 x 0, as serial lines do) is taken to be large enough:
 // waiting for it to grow would never end.
 bool large_enough(WindowSize size) {
   bool unknown = size.rows == 0 && size.columns == 0;
   return unknown || (size.rows >= text_rows && size.columns >= text_columns);
+}
+
+// The terminal is gone (its input hung up): end as a hangup would, restoring what can be
+// restored.
+[[noreturn]] void end_on_hangup() {
+  raise(SIGHUP);
+  std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -41,11 +52,31 @@ TerminalOptions terminal_options_from_environment() {
   options.linux_console = term != nullptr && std::strncmp(term, "linux", 5) == 0;
   const char* marks = std::getenv("SUITE_FRAME_TITLE");
   options.frame_marks = marks != nullptr && std::strcmp(marks, "1") == 0;
+  options.style.utf8 = shows_utf8(std::getenv(force_utf8_variable), std::getenv("LC_ALL"),
+                                  std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  options.style.chart = choose_chart_drawing(options.linux_console, options.style.utf8);
+  options.suite_directory = own_directory();
   return options;
 }
 
-TerminalConsole::TerminalConsole(TerminalOptions options, std::optional<Screen> initial)
-    : options_(std::move(options)), screen_(initial ? std::move(*initial) : Screen{}) {}
+TerminalConsole::TerminalConsole(TerminalOptions options, std::optional<Handover> start)
+    : options_(std::move(options)), last_input_(Clock::now()) {
+  if (!start) return;
+  screen_ = std::move(start->screen);
+  input_ = std::move(start->unread_input);
+}
+
+bool TerminalConsole::take_over_terminal(const std::optional<Handover>& start) {
+  if (start && start->terminal_kept && adopt_terminal(start->shell_settings)) {
+    hand_back_at_end_ = start->parent_waits;
+    if (start->screen_shown && large_enough(window_size())) {
+      shown_ = compose_frame(screen_, options_.style);
+      dirty_ = false;
+    }
+    return true;
+  }
+  return take_terminal();
+}
 
 void TerminalConsole::cls() {
   screen_.cls();
@@ -76,16 +107,15 @@ void TerminalConsole::print_line(std::string_view text) {
   changed();
 }
 
+// A mode switch gives a new screen; the difference to what the terminal shows is sent as
+// for any other change, so the terminal is never cleared in between.
 void TerminalConsole::screen_text() {
   screen_.screen_text();
-  // A new screen: drawn in full, as a video mode switch would under DOS.
-  shown_.reset();
   changed();
 }
 
 void TerminalConsole::screen_graphics() {
   screen_.screen_graphics();
-  shown_.reset();
   changed();
 }
 
@@ -94,90 +124,133 @@ void TerminalConsole::line(int x1, int y1, int x2, int y2, std::uint16_t style) 
   changed();
 }
 
+void TerminalConsole::changed() {
+  dirty_ = true;
+  if (Clock::now() >= next_work_flush_) flush_without_waiting();
+}
+
 void TerminalConsole::send(std::string bytes) {
   if (options_.frame_marks) bytes += ansi::title("frame " + std::to_string(++frame_count_));
   write_all(STDOUT_FILENO, bytes);
 }
 
-void TerminalConsole::wait_while_too_small() {
-  WindowSize size = window_size();
-  if (large_enough(size)) return;
-  while (!large_enough(size)) {
-    std::string message(ansi::attributes_reset);
-    message += ansi::screen_clear;
-    message += ansi::cursor_to(1, 1);
-    message += size_message(size);
-    send(std::move(message));
-    pollfd change{window_change_descriptor(), POLLIN, 0};
-    while (!take_window_changes()) poll(&change, 1, -1);
-    size = window_size();
-  }
-  shown_.reset();
-  changed();
+void TerminalConsole::show_size_message(WindowSize size) {
+  std::string message(ansi::attributes_reset);
+  message += ansi::screen_clear;
+  message += ansi::cursor_to(1, 1);
+  message += size_message(size);
+  message += ansi::cursor_to(2, 1);
+  message += size_advice;
+  send(std::move(message));
+  size_message_shown_ = true;
 }
 
-void TerminalConsole::flush() {
+bool TerminalConsole::window_fits() {
   if (take_window_changes()) {
-    // The terminal may have rewrapped or cut what it showed: draw everything again.
+    // The terminal may have rewrapped or cut what it showed, or another program has used
+    // it (a stop): draw everything again.
     shown_.reset();
-    changed();
+    dirty_ = true;
+    size_message_shown_ = false;
   }
-  if (!shown_) wait_while_too_small();
+  if (shown_) return true;
+  WindowSize size = window_size();
+  if (large_enough(size)) return true;
+  if (!size_message_shown_) show_size_message(size);
+  return false;
+}
+
+void TerminalConsole::wait_for_window_change() {
+  pollfd descriptors[2] = {{window_change_descriptor(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+  while (true) {
+    if (poll(descriptors, 2, -1) <= 0) continue;  // a signal: look again
+    if (descriptors[0].revents != 0) return;
+    if (descriptors[1].revents == 0) continue;
+    // Keys typed at the size message would act blindly on a screen nobody saw: dropped.
+    char bytes[256];
+    if (read_some(STDIN_FILENO, bytes, sizeof bytes) <= 0) end_on_hangup();
+  }
+}
+
+void TerminalConsole::draw() {
   if (!dirty_) return;
-  TerminalFrame next = compose_frame(screen_);
+  TerminalFrame next = compose_frame(screen_, options_.style);
   std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.linux_console);
   if (!bytes.empty()) send(std::move(bytes));
   shown_ = next;
   dirty_ = false;
 }
 
+void TerminalConsole::flush_without_waiting() {
+  next_work_flush_ = Clock::now() + work_flush_interval;
+  if (window_fits()) draw();
+}
+
+void TerminalConsole::flush() {
+  while (!window_fits()) wait_for_window_change();
+  draw();
+  next_work_flush_ = Clock::now() + work_flush_interval;
+}
+
+std::string_view TerminalConsole::unread() const {
+  return std::string_view(input_).substr(input_start_);
+}
+
+void TerminalConsole::take_unread(std::string bytes) {
+  input_ = std::move(bytes);
+  input_start_ = 0;
+}
+
 bool TerminalConsole::read_waiting_input() {
-  char bytes[256];
+  char bytes[4096];
   ssize_t got = read_some(STDIN_FILENO, bytes, sizeof bytes);
   if (got <= 0) return false;
+  // Used keys are dropped only here, when more come: a long paste costs each key once.
+  input_.erase(0, input_start_);
+  input_start_ = 0;
   input_.append(bytes, static_cast<std::size_t>(got));
   last_input_ = Clock::now();
   return true;
 }
 
 void TerminalConsole::wait_for_input(int milliseconds) {
+  flush();
   pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {window_change_descriptor(), POLLIN, 0}};
   int ready = poll(descriptors, 2, milliseconds);
+  next_work_flush_ = Clock::now() + work_flush_interval;
   if (ready <= 0) return;  // timeout, or a signal: the caller looks again
   if (descriptors[1].revents != 0) flush();
   if (descriptors[0].revents == 0 || read_waiting_input()) return;
-  // Readable with nothing to read, or an error: the terminal is gone. End as a hangup
-  // would, restoring what can be restored.
-  raise(SIGHUP);
-  std::exit(EXIT_FAILURE);
+  // Readable with nothing to read, or an error: the terminal is gone.
+  end_on_hangup();
 }
 
 std::string TerminalConsole::next_key() {
-  while (!input_.empty()) {
+  while (true) {
+    if (unread().empty() && !read_waiting_input()) return "";
     auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - last_input_);
     bool paused = elapsed.count() >= escape_wait_milliseconds;
-    DecodedInput decoded = decode_input(input_, paused);
+    DecodedInput decoded = decode_input(unread(), paused);
     if (decoded.kind == DecodedInput::Kind::need_more) {
-      wait_for_input(escape_wait_milliseconds - static_cast<int>(elapsed.count()));
+      if (!read_waiting_input()) {
+        wait_for_input(escape_wait_milliseconds - static_cast<int>(elapsed.count()));
+      }
       continue;
     }
-    input_.erase(0, decoded.consumed);
+    input_start_ += decoded.consumed;
     if (decoded.kind == DecodedInput::Kind::key) return decoded.key;
   }
-  return "";
 }
 
 std::string TerminalConsole::inkey() {
-  flush();
-  read_waiting_input();
-  if (input_.empty()) wait_for_input(idle_poll_milliseconds);
+  std::string key = next_key();
+  if (!key.empty()) return key;
+  wait_for_input(idle_poll_milliseconds);
   return next_key();
 }
 
 std::string TerminalConsole::wait_key() {
-  flush();
-  read_waiting_input();
   while (true) {
     std::string key = next_key();
     if (!key.empty()) return key;
@@ -186,15 +259,16 @@ std::string TerminalConsole::wait_key() {
 }
 
 void TerminalConsole::beep() {
-  flush();
+  // The screen the beep is about is shown first, unless keys are waiting (a paste of
+  // refused keys would otherwise draw a frame per beep).
+  if (unread().empty()) flush_without_waiting();
   write_all(STDOUT_FILENO, ansi::bell);
 }
 
 void TerminalConsole::pause_seconds(int seconds) {
   flush();
   auto deadline = Clock::now() + std::chrono::seconds(seconds);
-  read_waiting_input();
-  while (input_.empty()) {
+  while (unread().empty() && !read_waiting_input()) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return;
     wait_for_input(static_cast<int>(left.count()) + 1);
@@ -215,17 +289,50 @@ std::optional<std::string> TerminalConsole::program_path(std::string_view name) 
                       is_executable_file);
 }
 
-void TerminalConsole::give_back() {
+bool TerminalConsole::is_suite_program(const std::string& path) const {
+  if (options_.suite_directory.empty()) return false;
+  std::error_code error;
+  bool same = std::filesystem::equivalent(std::filesystem::path(path).parent_path(),
+                                          options_.suite_directory, error);
+  return same && !error;
+}
+
+void TerminalConsole::reset_frame_mark() {
   // Frames count from 1 in every program: the mark is set back, so that the next
   // program's first frame changes the title.
   if (options_.frame_marks) write_all(STDOUT_FILENO, ansi::title("frame 0"));
+}
+
+void TerminalConsole::give_back() {
+  reset_frame_mark();
   give_back_terminal();
+}
+
+Handover TerminalConsole::handover_for_next(bool keep_terminal, bool parent_waits) {
+  Handover handover;
+  if (keep_terminal) {
+    flush_without_waiting();
+    handover.terminal_kept = true;
+    handover.shell_settings = terminal_shell_settings();
+    handover.screen_shown = shown_.has_value() && !dirty_;
+  }
+  handover.screen = screen_;
+  handover.unread_input = std::string(unread());
+  handover.parent_waits = parent_waits;
+  return handover;
 }
 
 void TerminalConsole::start_program(std::string_view name) {
   std::optional<std::string> path = program_path(name);
-  bool handed_over = path && hand_over_screen(screen_);
-  give_back();
+  // Between programs of the suite the terminal stays raw on this screen: no flash of the
+  // shell's screen. A program not of the suite gets a sane terminal.
+  bool keep = path && is_suite_program(*path);
+  bool handed_over = path && hand_over(handover_for_next(keep, false));
+  if (keep && handed_over) {
+    reset_frame_mark();
+  } else {
+    give_back();
+  }
   if (path) {
     std::string argument0(name);
     char* arguments[] = {argument0.data(), nullptr};
@@ -233,6 +340,7 @@ void TerminalConsole::start_program(std::string_view name) {
   }
   int reason = path ? errno : ENOENT;
   if (handed_over) cancel_handover();
+  give_back();
   std::fprintf(stderr, "%s: cannot start %.*s: %s\n", program_invocation_short_name,
                static_cast<int>(name.size()), name.data(), std::strerror(reason));
   std::exit(EXIT_FAILURE);
@@ -241,8 +349,16 @@ void TerminalConsole::start_program(std::string_view name) {
 bool TerminalConsole::run_program(std::string_view name) {
   std::optional<std::string> path = program_path(name);
   if (!path) return false;
-  bool handed_over = hand_over_screen(screen_);
-  give_back();
+  bool keep = is_suite_program(*path);
+  std::string unread_before(unread());
+  bool handed_over = hand_over(handover_for_next(keep, keep));
+  bool lent = keep && handed_over;
+  if (lent) {
+    reset_frame_mark();
+    lend_terminal();
+  } else {
+    give_back();
+  }
   ignore_interrupts(true);
   pid_t child = fork();
   if (child == 0) {
@@ -258,12 +374,30 @@ bool TerminalConsole::run_program(std::string_view name) {
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
   }
   ignore_interrupts(false);
-  if (handed_over) cancel_handover();
-  take_terminal();
-  shown_.reset();
-  changed();
+  std::optional<Handover> back = handed_over ? take_hand_back() : std::nullopt;
+  dirty_ = true;
+  if (lent && back && back->terminal_kept) {
+    // The child left the terminal raw on its final screen, with the keys it did not use.
+    adopt_lent_terminal();
+    shown_.reset();
+    if (back->screen_shown) shown_ = compose_frame(back->screen, options_.style);
+    take_unread(std::move(back->unread_input));
+  } else {
+    take_terminal();
+    shown_.reset();
+    take_unread(std::move(unread_before));
+  }
   // 127: the child could not exec the program.
   return child > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+}
+
+void TerminalConsole::finish() {
+  if (hand_back_at_end_ && failure_.empty() && hand_back(handover_for_next(true, false))) {
+    reset_frame_mark();
+    lend_terminal();
+    return;
+  }
+  give_back();
 }
 
 void TerminalConsole::report_failure(std::string_view message) { failure_ = std::string(message); }

@@ -1,15 +1,19 @@
 #pragma once
-// The Console on a real terminal. The program draws into a Screen; at every key read and
-// every pause the screen is flushed: composed into a terminal frame and sent as the
-// difference to what the terminal shows, in one write.
+// The Console on a real terminal. The program draws into a Screen, which is flushed:
+// composed into a terminal frame and sent as the difference to what the terminal shows,
+// in one write. A flush comes before every wait (a key read that finds no key, a pause)
+// and, while the program works without waiting, at most every few hundredths of a second,
+// so that its progress shows as it goes.
 
 #include <chrono>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/console.hpp"
 #include "platform/screen.hpp"
+#include "platform/terminal/screen_handover.hpp"
+#include "platform/terminal/terminal_device.hpp"
 #include "platform/terminal/terminal_frame.hpp"
 
 namespace platform {
@@ -17,9 +21,13 @@ namespace platform {
 struct TerminalOptions {
   bool linux_console = false;  // TERM starts with "linux"
   bool frame_marks = false;    // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
+  FrameStyle style;            // UTF-8 or ASCII, and the drawing of the chart
   // Where start_program() looks first: "." (the current directory), or for WV its own
   // directory.
   std::string first_directory = ".";
+  // The directory of the suite's binaries: a program started from there is of the suite,
+  // and the terminal stays as it is for it.
+  std::string suite_directory;
 };
 
 // The options the environment asks for.
@@ -27,7 +35,8 @@ TerminalOptions terminal_options_from_environment();
 
 class TerminalConsole : public Console {
  public:
-  TerminalConsole(TerminalOptions options, std::optional<Screen> initial);
+  // `start`: what the program before handed over, if anything.
+  TerminalConsole(TerminalOptions options, std::optional<Handover> start);
 
   void cls() override;
   void color(int foreground, int background) override;
@@ -53,39 +62,67 @@ class TerminalConsole : public Console {
   void start_program(std::string_view name) override;
   void report_failure(std::string_view message) override;
 
+  // Sets the terminal up: takes it as the program of the suite before left it (raw, on
+  // the screen it handed over), or takes it anew. False when it cannot be set up.
+  bool take_over_terminal(const std::optional<Handover>& start);
   // Brings the terminal up to date with the screen. Waits here while the window is
   // smaller than 80 x 25.
   void flush();
   // Runs a program on the terminal and waits for it to end; the screen is then drawn
-  // again in full. False when it could not be started.
+  // again. False when it could not be started.
   bool run_program(std::string_view name);
-  // Restores the terminal for the shell or the next program.
-  void give_back();
+  // At the end of the program: hands the screen back to the program of the suite that
+  // waits for this one, or restores the terminal for the shell.
+  void finish();
   const std::string& failure() const { return failure_; }
 
  private:
   using Clock = std::chrono::steady_clock;
 
-  void changed() { dirty_ = true; }
-  void wait_while_too_small();
+  // Something on the screen changed; flushed now when the program has worked for a while
+  // without waiting.
+  void changed();
+  // Flushes unless the window is too small; never waits.
+  void flush_without_waiting();
+  // True when the window is large enough to draw in; otherwise says so on the terminal.
+  bool window_fits();
+  void show_size_message(WindowSize size);
+  // Waits for the window to change size; keys typed meanwhile are dropped.
+  void wait_for_window_change();
+  void draw();
   void send(std::string bytes);
-  // Waits up to `milliseconds` (-1: without end) for input or a window change; reads what
-  // came.
+  void reset_frame_mark();
+  void give_back();
+  // Waits up to `milliseconds` (-1: without end) for input or a window change, after a
+  // flush; reads what came.
   void wait_for_input(int milliseconds);
   // Takes what has come from the keyboard; false when nothing had.
   bool read_waiting_input();
+  // The keyboard bytes read but not used yet.
+  std::string_view unread() const;
+  void take_unread(std::string bytes);
   // The next key of the bytes read so far ("" when there is none), waiting out the Esc
   // wait when the bytes so far begin a sequence.
   std::string next_key();
   std::optional<std::string> program_path(std::string_view name) const;
+  bool is_suite_program(const std::string& path) const;
+  // What the next program gets; with `keep_terminal` the terminal stays raw on this
+  // screen (the screen is flushed first).
+  Handover handover_for_next(bool keep_terminal, bool parent_waits);
 
   TerminalOptions options_;
   Screen screen_;
   std::optional<TerminalFrame> shown_;  // nullopt: the terminal's content is unknown
   bool dirty_ = true;
+  bool size_message_shown_ = false;
   long frame_count_ = 0;
+  Clock::time_point next_work_flush_{};
+  // Keyboard bytes; those before input_start_ have been used.
   std::string input_;
+  std::size_t input_start_ = 0;
   Clock::time_point last_input_{};
+  // A program of the suite waits for this one and takes its final screen back.
+  bool hand_back_at_end_ = false;
   std::string failure_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/console.hpp"
 #include "platform/terminal/ansi.hpp"
@@ -18,32 +19,96 @@ namespace {
 
 // What the handlers need, set up before they are installed.
 struct termios saved_settings {};
+struct termios raw {};
 bool settings_saved = false;
+// The program holds the terminal: every way out gives it back.
 volatile sig_atomic_t terminal_taken = 0;
+// A stop has given the terminal to the shell; going on takes it again.
+volatile sig_atomic_t terminal_left = 0;
 int window_pipe[2] = {-1, -1};
+// The terminal of standard output opened once more, non-blocking: a handler writes to it
+// what the terminal takes and never waits on a terminal that reads nothing (a stalled ssh).
+int restore_descriptor = -1;
 
 // The signals that end a program by default and may leave the terminal raw: the ones a
 // user or the system sends, and the crash signals.
 constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                   SIGBUS, SIGFPE,  SIGILL, SIGABRT};
-// The handler runs on a stack of its own (SA_ONSTACK): a crash by stack overflow leaves
+// A signal ignored when the program started (nohup, a background job) stays ignored.
+sigset_t inherited_ignored;
+// The handlers run on a stack of their own (SA_ONSTACK): a crash by stack overflow leaves
 // none on the program's stack.
 constexpr int ending_flags = SA_RESETHAND | SA_ONSTACK;
+constexpr int stop_flags = SA_RESTART | SA_ONSTACK;
 alignas(16) char handler_stack[64 * 1024];
 
-// Async-signal-safe: write, tcsetattr. Shared by the handler, atexit and the normal end.
-void restore_now() {
-  if (!terminal_taken) return;
-  terminal_taken = 0;
-  write_all(STDOUT_FILENO, ansi::restore);
+void install(int signal_number, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal_number, &action, nullptr);
+}
+
+// Async-signal-safe: write, tcsetattr. The handlers send what the terminal takes without
+// waiting; the normal end waits until all is sent.
+void send_restore(bool may_wait) {
+  int descriptor = may_wait || restore_descriptor < 0 ? STDOUT_FILENO : restore_descriptor;
+  write_all(descriptor, ansi::restore);
   tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
 }
 
+void restore_now(bool may_wait) {
+  if (!terminal_taken) return;
+  terminal_taken = 0;
+  send_restore(may_wait);
+}
+
+// Raw mode and the alternate screen again after a stop, and a full redraw asked for. Only
+// in the foreground: a program continued in the background would be stopped by the
+// terminal for changing its settings; it takes the terminal when it is brought back.
+void enter_again() {
+  if (!terminal_taken || tcgetpgrp(STDIN_FILENO) != getpgrp()) return;
+  terminal_left = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  write_all(restore_descriptor < 0 ? STDOUT_FILENO : restore_descriptor, ansi::enter);
+  char byte = 1;
+  [[maybe_unused]] ssize_t ignored = write(window_pipe[1], &byte, 1);
+}
+
 void on_ending_signal(int signal_number) {
-  restore_now();
+  restore_now(false);
   // SA_RESETHAND has put the default action back; the re-raised signal is delivered when
   // this handler returns, so the program ends as the signal says (status 128 + n).
   raise(signal_number);
+}
+
+// Ctrl-Z (or kill -TSTP): the terminal goes back to the shell, the program stops as the
+// default action would, and takes the terminal again when it goes on. Without a shell that
+// could continue it (no job control) the stop is discarded and it goes on at once.
+void on_stop_signal(int) {
+  int saved_errno = errno;
+  if (terminal_taken) {
+    terminal_left = 1;
+    send_restore(false);
+  }
+  install(SIGTSTP, SIG_DFL, 0);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  install(SIGTSTP, on_stop_signal, stop_flags);
+  if (terminal_left) enter_again();
+  errno = saved_errno;
+}
+
+// Whoever stopped the program (kill -STOP too), the shell has had the terminal since.
+void on_continue_signal(int) {
+  int saved_errno = errno;
+  enter_again();
+  errno = saved_errno;
 }
 
 void on_window_change(int) {
@@ -54,19 +119,21 @@ void on_window_change(int) {
   errno = saved_errno;
 }
 
-void install(int signal_number, void (*handler)(int), int flags) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;
-  sigaction(signal_number, &action, nullptr);
-}
-
 bool make_window_pipe() {
   if (window_pipe[0] >= 0) return true;
   if (pipe2(window_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
   install(SIGWINCH, on_window_change, SA_RESTART);
   return true;
+}
+
+bool inherited_as_ignored(int signal_number) {
+  struct sigaction current {};
+  sigaction(signal_number, nullptr, &current);
+  return current.sa_handler == SIG_IGN;
+}
+
+void install_unless_ignored(int signal_number, void (*handler)(int), int flags) {
+  if (!sigismember(&inherited_ignored, signal_number)) install(signal_number, handler, flags);
 }
 
 void install_handlers() {
@@ -77,7 +144,14 @@ void install_handlers() {
   stack.ss_sp = handler_stack;
   stack.ss_size = sizeof handler_stack;
   sigaltstack(&stack, nullptr);
-  for (int signal_number : ending_signals) install(signal_number, on_ending_signal, ending_flags);
+  sigemptyset(&inherited_ignored);
+  for (int signal_number : ending_signals) {
+    if (inherited_as_ignored(signal_number)) sigaddset(&inherited_ignored, signal_number);
+    install_unless_ignored(signal_number, on_ending_signal, ending_flags);
+  }
+  if (inherited_as_ignored(SIGTSTP)) sigaddset(&inherited_ignored, SIGTSTP);
+  install_unless_ignored(SIGTSTP, on_stop_signal, stop_flags);
+  install(SIGCONT, on_continue_signal, stop_flags);
   std::atexit(give_back_terminal);
 }
 
@@ -92,14 +166,23 @@ struct termios raw_settings(struct termios settings) {
   settings.c_cflag |= CS8;
   // Keys are not echoed (ECHO), arrive one by one rather than by line (ICANON), and
   // Ctrl-V is a key (IEXTEN). ISIG stays on: Ctrl-C and Ctrl-\ end the program the usual
-  // way, and the handlers restore the terminal.
+  // way, Ctrl-Z stops it, and the handlers restore the terminal.
   settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
-  // Ctrl-Z would stop the program with the terminal raw under the shell: it is a key.
-  settings.c_cc[VSUSP] = _POSIX_VDISABLE;
   // read() returns at once with what is there; waiting is done by poll().
   settings.c_cc[VMIN] = 0;
   settings.c_cc[VTIME] = 0;
   return settings;
+}
+
+// Everything but the settings themselves, shared by take_terminal and adopt_terminal.
+bool prepare_handlers() {
+  if (!make_window_pipe()) return false;
+  if (restore_descriptor < 0) {
+    restore_descriptor = open("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  }
+  raw = raw_settings(saved_settings);
+  install_handlers();
+  return true;
 }
 
 }  // namespace
@@ -112,9 +195,7 @@ bool take_terminal() {
     if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) return false;
     settings_saved = true;
   }
-  if (!make_window_pipe()) return false;
-  install_handlers();
-  struct termios raw = raw_settings(saved_settings);
+  if (!prepare_handlers()) return false;
   // Taken before the settings change, so that a signal arriving between the two restores.
   terminal_taken = 1;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) {
@@ -123,13 +204,42 @@ bool take_terminal() {
     errno = saved_errno;
     return false;
   }
-  std::string enter(ansi::alternate_screen_enter);
-  enter += ansi::autowrap_off;
-  write_all(STDOUT_FILENO, enter);
+  write_all(STDOUT_FILENO, ansi::enter);
   return true;
 }
 
-void give_back_terminal() { restore_now(); }
+bool adopt_terminal(std::span<const std::uint8_t> shell_settings) {
+  if (terminal_taken || shell_settings.size() != sizeof saved_settings) return false;
+  struct termios adopted {};
+  std::memcpy(&adopted, shell_settings.data(), sizeof adopted);
+  struct termios earlier = saved_settings;
+  bool earlier_saved = settings_saved;
+  saved_settings = adopted;
+  settings_saved = true;
+  if (!prepare_handlers()) {
+    saved_settings = earlier;
+    settings_saved = earlier_saved;
+    return false;
+  }
+  terminal_taken = 1;
+  // The program before left it raw; set again in case it was changed meanwhile.
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  return true;
+}
+
+std::vector<std::uint8_t> terminal_shell_settings() {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&saved_settings);
+  return std::vector<std::uint8_t>(bytes, bytes + sizeof saved_settings);
+}
+
+void give_back_terminal() { restore_now(true); }
+
+void lend_terminal() { terminal_taken = 0; }
+
+void adopt_lent_terminal() {
+  terminal_taken = 1;
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+}
 
 int window_change_descriptor() { return window_pipe[0]; }
 
@@ -151,7 +261,7 @@ void ignore_interrupts(bool ignore) {
     if (ignore) {
       install(signal_number, SIG_IGN, 0);
     } else {
-      install(signal_number, on_ending_signal, ending_flags);
+      install_unless_ignored(signal_number, on_ending_signal, ending_flags);
     }
   }
 }

@@ -1,15 +1,16 @@
 #pragma once
-// What the terminal is to show for a screen of the suite: 25 x 80 cells of Unicode glyphs
-// with their colours, and the cursor. In text mode each cell is the code page 437 glyph of
-// the screen's cell; in graphics mode the 320 x 200 surface is drawn at half resolution in
-// braille (2 x 4 dots per terminal cell), each cell of the 40 x 25 text grid over two
-// terminal columns with its character in the first.
+// What the terminal is to show for a screen of the suite: 25 x 80 cells of glyphs with
+// their colours, and the cursor. In text mode each cell is the code page 437 glyph of the
+// screen's cell (its UTF-8 form, or its ASCII stand-in on a terminal without UTF-8); in
+// graphics mode the 320 x 200 surface is drawn in character cells (chart_cells.hpp), each
+// cell of the 40 x 25 text grid over two terminal columns with its character in the first.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "platform/screen.hpp"
+#include "platform/terminal/chart_cells.hpp"
 
 namespace platform {
 
@@ -29,10 +30,12 @@ struct TerminalFrame {
   bool operator==(const TerminalFrame&) const = default;
 };
 
-TerminalFrame compose_frame(const Screen& screen);
+// How the terminal shows characters and the chart.
+struct FrameStyle {
+  bool utf8 = true;
+  ChartDrawing chart = ChartDrawing::braille;
+};
 
-// The braille glyph of terminal cell (row, column), counted from 1, of the surface: each
-// dot stands for a 2 x 2 block of pixels and is set when any of them is.
-std::string_view braille_cell(const Screen& screen, int row, int column);
+TerminalFrame compose_frame(const Screen& screen, FrameStyle style = {});
 
 }  // namespace platform

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 
 #include "platform/terminal/program_lookup.hpp"
 #include "platform/terminal/screen_handover.hpp"
+#include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "platform/terminal/terminal_device.hpp"
 
@@ -41,21 +43,28 @@ int run_with_terminal(const TerminalOptions& options, Run run) {
                  program_invocation_short_name);
     return 1;
   }
-  std::optional<Screen> handed_over = take_handed_over_screen();
-  bool starts_on_a_screen = handed_over.has_value();
-  TerminalConsole console(options, std::move(handed_over));
-  if (!take_terminal()) {
+  // Refused before anything is sent: such a terminal would show the escape sequences.
+  const char* term = std::getenv("TERM");
+  if (!has_cursor_addressing(term)) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
+                 unusable_terminal_message(term).c_str());
+    return 1;
+  }
+  std::optional<Handover> handed_over = take_handover();
+  TerminalConsole console(options, handed_over);
+  if (!console.take_over_terminal(handed_over)) {
     std::fprintf(stderr, "%s: cannot set up the terminal: %s\n", program_invocation_short_name,
                  std::strerror(errno));
     return 1;
   }
-  // A screen handed over by the program before is on the terminal at once; otherwise the
-  // first flush shows the program's first screen.
-  if (starts_on_a_screen) console.flush();
+  // A screen handed over by the program before is on the terminal at once (it is already
+  // when the terminal stayed as it was); otherwise the first flush shows the program's
+  // first screen.
+  if (handed_over) console.flush();
   Disk disk(current_directory());
   Machine machine{console, disk};
   int status = run(machine, console);
-  console.give_back();
+  console.finish();
   if (!console.failure().empty()) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, console.failure().c_str());
   }

@@ -31,11 +31,14 @@ import() {
   e2e_keys Y
   e2e_wait_until "the second question" e2e_row_has 9 "PRESS (S) for SW_UPD.DBF or (D) for WV_UPD.DBF"
   e2e_keys "$1"
-  # WV redraws at once, so the last line dbimport wrote (row 9, column 1, white on blue) is
-  # read from the pane's output; then WV's own menu leaves row 9 blank.
-  e2e_wait_until "dbimport's last line" grep -q $'\e\\[9;1H\e\\[37;44mEnter Command:' before/output
-  : >before/output
+  # WV redraws at once, so the last line dbimport wrote is read from the pane's output
+  # (replayed up to the hand-over to WV); WV's own menu then leaves row 9 blank.
   e2e_wait_until "the WV menu after the import" wv_back
+  e2e_replay_handover before/output
+  e2e_row_has 9 "Enter Command:" || e2e_fail "dbimport's last line: $(e2e_row 9)"
+  [[ $(e2e_colours 9 1) == "37;44" ]] || e2e_fail "last line's colours $(e2e_colours 9 1)"
+  e2e_replay_end
+  : >before/output
   e2e_row_has 25 "Press 1, 2, 3, 4 or Q" || e2e_fail "WV's menu not drawn in full"
 }
 

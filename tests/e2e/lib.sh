@@ -95,8 +95,9 @@ e2e_press() {
 }
 
 # Row N (1 to 25) as text, and with its SGR sequences.
-e2e_row() { tmux_ capture-pane -p -S $(($1 - 1)) -E $(($1 - 1)); }
-e2e_row_sgr() { tmux_ capture-pane -p -e -S $(($1 - 1)) -E $(($1 - 1)); }
+# E2E_TARGET names another window to read (e2e_replay_handover).
+e2e_row() { tmux_ capture-pane -p ${E2E_TARGET:+-t "$E2E_TARGET"} -S $(($1 - 1)) -E $(($1 - 1)); }
+e2e_row_sgr() { tmux_ capture-pane -p -e ${E2E_TARGET:+-t "$E2E_TARGET"} -S $(($1 - 1)) -E $(($1 - 1)); }
 
 e2e_row_has() { [[ $(e2e_row "$1") == *"$2"* ]]; }
 
@@ -150,6 +151,27 @@ e2e_colours() { e2e_row_colours "$1" | sed -n "$2p"; }
 e2e_colour_runs() {
   e2e_row_colours "$1" | uniq -c | while read -r count colours; do printf '%s ' "${colours}x$count"; done |
     sed 's/ $//'
+}
+
+# e2e_replay_handover LOG: shows what the terminal showed when a program last handed it
+# on to the next, read from LOG (the pane's output from tmux pipe-pane): the output up to
+# the last frame mark "frame 0" (written at every hand-over) is replayed in a window of its
+# own, which e2e_row, e2e_row_sgr and e2e_colours then read until e2e_replay_end. Between
+# programs of the suite nothing is drawn again, so a screen that the next program replaces
+# at once is seen this way.
+e2e_replay_handover() {
+  local log=$1 cut="$E2E_DIR/.replayed" at
+  at=$(grep -a -b -o $'\e]2;frame 0\a' "$log" | tail -1 | cut -d: -f1)
+  [[ -n $at ]] || e2e_fail "no hand-over in $log"
+  head -c "$at" "$log" >"$cut"
+  tmux_ new-window -d -n replay "stty raw -echo; cat '$cut'; tmux -L $E2E_SERVER wait-for -S replayed; tmux -L $E2E_SERVER wait-for never"
+  timeout "$E2E_TIMEOUT" tmux -L "$E2E_SERVER" wait-for replayed || e2e_fail "replay did not end"
+  E2E_TARGET=replay
+}
+
+e2e_replay_end() {
+  tmux_ kill-window -t replay
+  E2E_TARGET=
 }
 
 # Waits for a beep (the BEL the backend sends, seen through tmux's alert-bell hook).
