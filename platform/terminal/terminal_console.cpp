@@ -164,12 +164,18 @@ void TerminalConsole::wait_for_window_change() {
   pollfd descriptors[2] = {{window_change_descriptor(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
   while (true) {
     if (poll(descriptors, 2, -1) <= 0) continue;  // a signal: look again
+    if (descriptors[1].revents != 0) drop_typed_keys();
     if (descriptors[0].revents != 0) return;
-    if (descriptors[1].revents == 0) continue;
-    // Keys typed at the size message would act blindly on a screen nobody saw: dropped.
-    char bytes[256];
-    if (read_some(STDIN_FILENO, bytes, sizeof bytes) <= 0) end_on_hangup();
   }
+}
+
+void TerminalConsole::drop_typed_keys() {
+  // Keys typed at the size message would act blindly on a screen nobody saw: they are
+  // dropped, with a beep to say so.
+  char bytes[256];
+  ssize_t got = read_some(STDIN_FILENO, bytes, sizeof bytes);
+  if (got <= 0) end_on_hangup();
+  write_all(STDOUT_FILENO, ansi::bell);
 }
 
 void TerminalConsole::draw() {

@@ -89,6 +89,7 @@ class TerminalConsole : public Console {
   void show_size_message(WindowSize size);
   // Waits for the window to change size; keys typed meanwhile are dropped.
   void wait_for_window_change();
+  void drop_typed_keys();
   void draw();
   void send(std::string bytes);
   void reset_frame_mark();

@@ -44,7 +44,8 @@ e2e_sample_data() { "$E2E_BIN/make_sample_data" "$E2E_DIR" >/dev/null || e2e_fai
 # e2e_start COMMAND [COLUMNS ROWS]: runs COMMAND (a shell command line) in the scratch
 # directory with the suite's binaries first on PATH. When it ends, its exit status goes to
 # $E2E_DIR/status and the terminal's settings to $E2E_DIR/stty; the pane then stays open
-# (waiting on a channel nobody signals) so that its final state can be read.
+# (waiting on a channel nobody signals) so that its final state can be read. With
+# E2E_OUTPUT set, every byte the pane gets from its first on is logged to that file.
 e2e_start() {
   local command=$1 columns=${2:-80} rows=${3:-25}
   local pane="tmux -L $E2E_SERVER wait-for go; cd '$E2E_DIR' && export PATH='$E2E_BIN':\$PATH SUITE_FRAME_TITLE=1;"
@@ -56,7 +57,38 @@ e2e_start() {
   tmux_ set-hook -g pane-title-changed 'wait-for -S title'
   tmux_ set-hook -g alert-bell 'wait-for -S bell'
   tmux_ set-option -g bell-action any
+  if [[ -n ${E2E_OUTPUT:-} ]]; then tmux_ pipe-pane -o "cat >>'$E2E_OUTPUT'"; fi
   tmux_ wait-for -S go
+}
+
+# e2e_start_shell: an interactive bash (job control: Ctrl-Z, fg) in the scratch directory
+# with the suite's binaries first on PATH. Each prompt sets the title "prompt N", so a
+# prompt is awaited like a frame (e2e_prompt_after).
+e2e_start_shell() {
+  local pane="cd '$E2E_DIR' && PATH='$E2E_BIN':\$PATH SUITE_FRAME_TITLE=1 PS1='$ '"
+  pane+=" PROMPT_COMMAND='printf \"\\033]2;prompt %d\\a\" \$((++prompts))' exec bash --norc --noprofile -i"
+  tmux -f /dev/null -L "$E2E_SERVER" new-session -d -x 80 -y 25 "$pane"
+  E2E_SOCKET=$(tmux_ display-message -p '#{socket_path}')
+  tmux_ set-option -g status off
+  tmux_ set-hook -g pane-title-changed 'wait-for -S title'
+  tmux_ set-hook -g alert-bell 'wait-for -S bell'
+  tmux_ set-option -g bell-action any
+}
+
+# The number of the last prompt (0 before the first or while a program shows frames).
+e2e_prompt() {
+  local title
+  title=$(e2e_title)
+  if [[ $title == "prompt "* ]]; then echo "${title#prompt }"; else echo 0; fi
+}
+e2e_prompt_after() { (($(e2e_prompt) > $1)); }
+
+# e2e_shell_command TEXT: types a command line at the prompt and waits for the next one.
+e2e_shell_command() {
+  local before
+  before=$(e2e_prompt)
+  e2e_keys "$1" Enter
+  e2e_wait_until "the prompt after $1" e2e_prompt_after "$before"
 }
 
 e2e_title() { tmux_ display-message -p '#{pane_title}'; }
