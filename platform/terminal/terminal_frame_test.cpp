@@ -85,4 +85,43 @@ TEST(TerminalFrame, BackToTextIsBlank) {
   EXPECT_EQ(frame, compose_frame(Screen{}));
 }
 
+// Without UTF-8 every cell is one ASCII character: box lines, the degree sign and the
+// text of the chart screen, and the chart itself in the drawing the style names.
+TEST(TerminalFrame, AsciiStyleSendsNothingAbove127) {
+  Screen screen;
+  screen.color(12, 1);
+  screen.print("\xC9\xCD\xCB\xBB 94\xF8" "38'W \xB3\xDB");
+  auto frame = compose_frame(screen, {false, platform::ChartDrawing::ascii});
+  std::string row;
+  for (int column = 0; column < 14; ++column) row += frame.cells[0][column].glyph;
+  EXPECT_EQ(row, "+=++ 94o38'W |");
+  EXPECT_EQ(frame.cells[0][14].glyph, "#");
+  EXPECT_EQ(frame.cells[0][0].foreground, 12);
+
+  Screen chart;
+  chart.screen_graphics();
+  chart.line(0, 199, 199, 0, platform::solid_line);
+  chart.locate(25, 1);
+  chart.print("UTC:\xF8");
+  auto chart_frame = compose_frame(chart, {false, platform::ChartDrawing::ascii});
+  for (const auto& cells : chart_frame.cells) {
+    for (const auto& cell : cells) {
+      ASSERT_EQ(cell.glyph.size(), 1u);
+      EXPECT_LT(static_cast<unsigned char>(cell.glyph[0]), 128);
+    }
+  }
+  EXPECT_EQ(chart_frame.cells[24][8].glyph, "o");
+  EXPECT_EQ(chart_frame.cells[12][24].glyph, "/");  // the line climbs to the right
+}
+
+TEST(TerminalFrame, BlockStyleDrawsTheChartInBlocks) {
+  Screen chart;
+  chart.screen_graphics();
+  chart.line(0, 0, 319, 0, platform::solid_line);
+  auto frame = compose_frame(chart, {true, platform::ChartDrawing::blocks});
+  EXPECT_EQ(frame.cells[0][0].glyph, "\u2580");  // upper half block
+  EXPECT_EQ(frame.cells[0][79].glyph, "\u2580");
+  EXPECT_EQ(frame.cells[1][0].glyph, " ");
+}
+
 }  // namespace
