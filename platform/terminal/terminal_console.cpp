@@ -60,7 +60,9 @@ TerminalOptions terminal_options_from_environment() {
 }
 
 TerminalConsole::TerminalConsole(TerminalOptions options, std::optional<Handover> start)
-    : options_(std::move(options)), last_input_(Clock::now()) {
+    : options_(std::move(options)),
+      next_work_flush_(Clock::now() + work_flush_interval),
+      last_input_(Clock::now()) {
   if (!start) return;
   screen_ = std::move(start->screen);
   input_ = std::move(start->unread_input);

@@ -3,7 +3,9 @@
 //   - the time from start to the complete first screen (goal: under 20 ms), median and
 //     slowest of several starts,
 //   - the bytes sent for one highlight move "]" (goal: at most 300),
-//   - the CPU used while it waits at the menu for 2 s (goal: under 1 % of a core).
+//   - the CPU used while it waits at the menu for 2 s (goal: under 1 % of a core),
+//   - the time to take a paste of 256 KB, 1 MB and 2 MB of "]" at the menu (each a
+//     highlight move; goal: in proportion to the size).
 // Frames are told apart by the backend's frame marks (SUITE_FRAME_TITLE=1).
 //
 //   terminal_benchmark        (propchart and make_sample_data are taken from its own folder)
@@ -94,6 +96,39 @@ std::size_t idle(const Child& child, double seconds) {
   return written;
 }
 
+// Types `count` times "]" and then "D" as fast as the terminal takes them, reading what
+// the program writes meanwhile, and returns the seconds until the date dialog's question
+// shows: every "]" has then been taken. Negative on a failure.
+double paste(const Child& child, std::size_t count) {
+  std::string input(count, ']');
+  input += 'D';
+  std::string output;
+  const std::string question = "(MM-DD):";
+  auto started = Clock::now();
+  auto deadline = started + std::chrono::seconds(120);
+  std::size_t sent = 0;
+  while (output.find(question) == std::string::npos) {
+    if (Clock::now() > deadline) return -1;
+    pollfd ready{child.terminal, static_cast<short>(POLLIN | (sent < input.size() ? POLLOUT : 0)),
+                 0};
+    if (poll(&ready, 1, 1000) <= 0) continue;
+    if ((ready.revents & POLLOUT) != 0) {
+      ssize_t written = write(child.terminal, input.data() + sent,
+                              std::min<std::size_t>(input.size() - sent, 4096));
+      if (written > 0) sent += static_cast<std::size_t>(written);
+    }
+    if ((ready.revents & POLLIN) != 0) {
+      char bytes[65536];
+      ssize_t got = read(child.terminal, bytes, sizeof bytes);
+      if (got <= 0) return -1;
+      // Only the end is kept: the question is looked for in what came last.
+      output.append(bytes, static_cast<std::size_t>(got));
+      if (output.size() > 2 * sizeof bytes) output.erase(0, output.size() - sizeof bytes);
+    }
+  }
+  return std::chrono::duration<double>(Clock::now() - started).count();
+}
+
 void stop(Child& child) {
   kill(child.pid, SIGTERM);
   waitpid(child.pid, nullptr, 0);
@@ -147,6 +182,15 @@ int main() {
               100.0 * cpu_used / 2.0, idle_bytes);
 
   stop(child);
+  for (std::size_t size : {std::size_t{256} << 10, std::size_t{1} << 20, std::size_t{2} << 20}) {
+    child = start_propchart(bin / "propchart", scratch);
+    if (child.pid < 0 || read_until(child, frame_mark(1)).empty()) return fail("no first screen");
+    double seconds = paste(child, size);
+    if (seconds < 0) return fail("the paste was not taken");
+    std::printf("paste of %4zu KB:  %.2f s (%.2f us a key)\n", size >> 10, seconds,
+                1e6 * seconds / static_cast<double>(size));
+    stop(child);
+  }
   std::filesystem::remove_all(scratch);
   return 0;
 }
