@@ -81,7 +81,7 @@ int run_dbimport(platform::Machine& machine) {
   clear_prompt_row(console);
   write_prompt(console, command_prompt);
   console.show_cursor(true);
-  console.start_program("WV");
+  machine.programs.start_in_place("WV");
   return 0;
 }
 

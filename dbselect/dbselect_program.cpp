@@ -88,7 +88,7 @@ bool select_once(platform::Machine& machine) {
 int run_dbselect(platform::Machine& machine) {
   while (select_once(machine)) {
   }
-  machine.console.start_program("WV");
+  machine.programs.start_in_place("WV");
   return 0;
 }
 

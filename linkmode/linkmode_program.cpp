@@ -48,7 +48,7 @@ bool edit_terminal_settings(platform::Machine& machine, std::string& failure) {
 int run_linkmode(platform::Machine& machine) {
   std::string failure;
   if (edit_terminal_settings(machine, failure)) return 0;
-  machine.console.report_failure(failure);
+  machine.programs.report_failure(failure);
   return 1;
 }
 

@@ -66,13 +66,6 @@ class Console {
   virtual void beep() = 0;
   virtual void pause_seconds(int seconds) = 0;
   virtual std::string system_date() = 0;  // "MM-DD-YYYY"
-
-  // Ends this program and starts the named one in its place. Only the virtual backend
-  // returns from it (it records the start); the program then returns from its main procedure.
-  virtual void start_program(std::string_view name) = 0;
-  // A program that ends on a failure reports it here (linkmode); the backend shows it
-  // once the terminal is restored.
-  virtual void report_failure(std::string_view message) = 0;
 };
 
 // Prints the text with the cursor first moved to (row, column).

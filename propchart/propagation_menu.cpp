@@ -301,7 +301,7 @@ void end_run(platform::Machine& machine, RunFiles& files) {
   machine.console.locate(prompt_row, 1);
   files.state_file.close();
   files.config_file.close();
-  machine.console.start_program(main_program);
+  machine.programs.start_in_place(main_program);
 }
 
 // Reads keys until Q; cursor and function keys (two characters) are no commands.

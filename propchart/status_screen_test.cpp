@@ -327,7 +327,8 @@ TEST(StatusScreen, RedrawAfterAChartKeepsTheTextAndRereadsTheConfiguration) {
   test.write_file("TEMP.DAT", state_bytes("047 6691:  07.04000      "));
   test.write_file("COM.DAT", config_bytes(1));
   ChangingFilesConsole console("{Enter}x{Esc}", test);
-  platform::Machine machine{console, test.disk};
+  platform::VirtualPrograms programs(console);
+  platform::Machine machine{console, test.disk, programs};
   EXPECT_THROW(propchart::run_propchart(machine), platform::OutOfKeys);
   ASSERT_EQ(console.screen_mode(), platform::ScreenMode::text);
   ASSERT_EQ(console.start_rows_.size(), 8u);

@@ -68,7 +68,7 @@ const MenuEntry* entry_for(const std::string& key) {
 
 }  // namespace
 
-int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher) {
+int run_wv(platform::Machine& machine) {
   platform::Console& console = machine.console;
   draw_menu(console);
   while (true) {
@@ -77,7 +77,7 @@ int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher) {
     const MenuEntry* entry = entry_for(key);
     if (entry == nullptr) continue;
     if (entry->returns_here) {
-      bool ran = launcher.run_and_wait(entry->program);
+      bool ran = machine.programs.run_and_wait(entry->program);
       draw_menu(console);
       if (!ran) {
         console.beep();
@@ -85,7 +85,7 @@ int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher) {
       }
       continue;
     }
-    launcher.start_in_place(entry->program);
+    machine.programs.start_in_place(entry->program);
     return 0;
   }
 }
