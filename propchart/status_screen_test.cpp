@@ -56,7 +56,7 @@ std::string shapes_row(const platform::VirtualConsole& console, int row) {
 
 // The screen as the menu leaves it before the status screen: blanks in white on blue.
 void clear_white_on_blue(platform::VirtualConsole& console) {
-  console.color(7, 1);
+  console.color(platform::Colour::white, platform::Colour::blue);
   console.cls();
 }
 

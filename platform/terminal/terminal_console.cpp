@@ -47,7 +47,7 @@ void TerminalConsole::cls() {
   changed();
 }
 
-void TerminalConsole::color(int foreground, int background) {
+void TerminalConsole::color(Colour foreground, Colour background) {
   screen_.color(foreground, background);
 }
 

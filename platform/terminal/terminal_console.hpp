@@ -27,7 +27,7 @@ class TerminalConsole : public Console {
   TerminalConsole(TerminalOptions options, std::optional<Screen> initial);
 
   void cls() override;
-  void color(int foreground, int background) override;
+  void color(Colour foreground, Colour background) override;
   void locate(int row, int column) override;
   void show_cursor(bool visible) override;
   void print(std::string_view text) override;

@@ -82,7 +82,7 @@ VirtualConsole::VirtualConsole(std::vector<std::string> keys, std::string date)
 
 void VirtualConsole::cls() { screen_.cls(); }
 
-void VirtualConsole::color(int foreground, int background) {
+void VirtualConsole::color(Colour foreground, Colour background) {
   screen_.color(foreground, background);
 }
 

@@ -29,7 +29,7 @@ class VirtualConsole : public Console {
   explicit VirtualConsole(std::vector<std::string> keys = {}, std::string date = "06-15-1996");
 
   void cls() override;
-  void color(int foreground, int background) override;
+  void color(Colour foreground, Colour background) override;
   void locate(int row, int column) override;
   void show_cursor(bool visible) override;
   void print(std::string_view text) override;

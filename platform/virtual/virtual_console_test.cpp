@@ -25,7 +25,7 @@ TEST(KeyScript, ParsesNamesAndBraces) {
 
 TEST(VirtualConsole, PrintWrapsAndStaysOnLastRow) {
   VirtualConsole console;
-  console.color(7, 1);
+  console.color(platform::Colour::white, platform::Colour::blue);
   console.locate(25, 79);
   console.print("abc");
   EXPECT_EQ(console.cell(25, 79).character, 'a');

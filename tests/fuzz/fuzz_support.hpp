@@ -33,7 +33,9 @@ class BoundsCheckedConsole : public platform::Console {
   explicit BoundsCheckedConsole(platform::VirtualConsole& inner) : inner_(inner) {}
 
   void cls() override { inner_.cls(); }
-  void color(int foreground, int background) override { inner_.color(foreground, background); }
+  void color(platform::Colour foreground, platform::Colour background) override {
+    inner_.color(foreground, background);
+  }
   void locate(int row, int column) override;
   void show_cursor(bool visible) override { inner_.show_cursor(visible); }
   void print(std::string_view text) override;
