@@ -7,6 +7,7 @@
 #include "dbimport/dbf_file.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/tuning_command.hpp"
+#include "platform/text.hpp"
 
 namespace dbimport {
 namespace {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <tuple>
 
+#include "platform/text.hpp"
+
 namespace platform {
 namespace {
 
@@ -96,14 +98,6 @@ bool is_dos_name(std::string_view name) {
                        [](char c) { return is_dos_character(static_cast<unsigned char>(c)); });
   };
   return all_dos(base) && all_dos(extension);
-}
-
-std::string upper_case(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
 }
 
 RecordFile::RecordFile(int descriptor, int record_length, int write_refusal)

@@ -14,5 +14,5 @@ constexpr platform::ProgramDescription program{
 int main(int argc, char** argv) {
   platform::CommandLine command_line = platform::read_command_line(program, argc, argv);
   if (command_line.exit_status) return *command_line.exit_status;
-  return platform::run_on_terminal(wv::run_wv);
+  return platform::run_on_terminal(wv::run_wv, platform::LookFirstIn::own_directory);
 }
