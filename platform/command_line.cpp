@@ -15,6 +15,8 @@ constexpr std::array<ProgramOption, 2> common_options = {{
     {version_option, "", "show the version and end"},
 }};
 
+// Every setting that the terminal backend reads, which all programs run on; a new one is
+// named here too (and in the manual pages' ENVIRONMENT).
 constexpr std::array<EnvironmentSetting, 4> terminal_environment = {{
     {"TERM", "linux...: bright colours as the Linux console shows them"},
     {"PATH", "where the programs that start each other are looked up"},
@@ -153,7 +155,9 @@ CommandLine read_command_line(const ProgramDescription& program,
 }
 
 CommandLine read_command_line(const ProgramDescription& program, int argc, char** argv) {
-  std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
+  // A program may be started with no arguments at all, not even its name.
+  std::span<const char* const> arguments;
+  if (argc > 1) arguments = {argv + 1, static_cast<std::size_t>(argc - 1)};
   return read_command_line(program, arguments, std::cout, std::cerr);
 }
 

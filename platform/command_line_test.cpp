@@ -43,6 +43,14 @@ TEST(CommandLine, NoArgumentsRunsTheProgram) {
   EXPECT_EQ(answer.output + answer.errors, "");
 }
 
+TEST(CommandLine, MainsArgumentsWithoutOptionsEvenWithoutAName) {
+  char name[] = "dbselect";
+  char* named[] = {name, nullptr};
+  char* unnamed[] = {nullptr};
+  EXPECT_EQ(platform::read_command_line(plain_program, 1, named).exit_status, std::nullopt);
+  EXPECT_EQ(platform::read_command_line(plain_program, 0, unnamed).exit_status, std::nullopt);
+}
+
 TEST(CommandLine, HelpGoesToStandardOutputAndEnds) {
   Answer answer = read(plain_program, {"--help"});
   EXPECT_EQ(answer.command_line.exit_status, 0);

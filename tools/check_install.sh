@@ -63,4 +63,12 @@ for file in ./usr/bin/propchart ./usr/bin/WV ./usr/share/man/man1/propchart.1.gz
 done
 dpkg-deb --extract "$package" "$scratch/package"
 bash tests/e2e/installed_suite.sh "$scratch/package/usr/bin" .
+
+# Where the real WV is installed, the stand-in and its page are left out.
+cmake -S . -B "$build" -DSUITE_INSTALL_WV_STANDIN=OFF >/dev/null
+cmake --install "$build" --prefix "$scratch/without-wv" >/dev/null
+cmake -S . -B "$build" -DSUITE_INSTALL_WV_STANDIN=ON >/dev/null
+[[ -x $scratch/without-wv/bin/propchart ]] || fail "no propchart without the stand-in"
+[[ ! -e $scratch/without-wv/bin/WV && ! -e $scratch/without-wv/share/man/man1/WV.1.gz ]] ||
+  fail "the WV stand-in is installed with SUITE_INSTALL_WV_STANDIN=OFF"
 echo "check_install: $package"
