@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/config_record.hpp"
 #include "common/data_set.hpp"
-#include "dbimport/config_file.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/sw_update_conversion.hpp"
 #include "dbimport/wv_update_conversion.hpp"
@@ -65,7 +65,7 @@ int run_dbimport(platform::Machine& machine) {
   platform::Console& console = machine.console;
   console.color(prompt_foreground, prompt_background);
   console.show_cursor(true);
-  common::ConfigRecord config = read_config_file(machine.disk);
+  common::ConfigRecord config = common::read_config_in_use(machine.disk);
   if (config.set_kind <= common::no_set_kind) {
     write_prompt(console, not_krv_message);
     console.beep();

@@ -14,13 +14,9 @@ std::string disk_failure(std::string_view action, std::string_view file) {
 
 bool read_config(const platform::RecordFile& file, std::string_view name,
                  common::ConfigRecord& record, std::string& failure) {
-  std::vector<std::uint8_t> bytes;
-  if (!file.read(1, bytes)) {
-    failure = disk_failure("read", name);
-    return false;
-  }
-  record = common::decode_config(bytes);
-  return true;
+  if (common::read_config(file, record)) return true;
+  failure = disk_failure("read", name);
+  return false;
 }
 
 bool write_config(platform::RecordFile& file, std::string_view name,

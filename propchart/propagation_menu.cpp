@@ -78,10 +78,7 @@ struct RunFiles {
 
 // Reads record 1 of the configuration file anew; a record that cannot be read leaves the
 // one read before.
-void read_config(RunFiles& files) {
-  std::vector<std::uint8_t> bytes;
-  if (files.config_file.read(1, bytes)) files.config = common::decode_config(bytes);
-}
+void read_config(RunFiles& files) { common::read_config(files.config_file, files.config); }
 
 void take_receiver_position(RunFiles& files, RunValues& values) {
   read_config(files);

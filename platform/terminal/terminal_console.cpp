@@ -8,10 +8,10 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
 #include "platform/terminal/diff_renderer.hpp"
 #include "platform/terminal/key_decoder.hpp"
-#include "platform/terminal/system_io.hpp"
 #include "platform/terminal/terminal_device.hpp"
 
 namespace platform {

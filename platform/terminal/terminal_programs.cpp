@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/system_io.hpp"
 #include "platform/terminal/program_lookup.hpp"
 #include "platform/terminal/screen_handover.hpp"
 #include "platform/terminal/terminal_device.hpp"
@@ -17,14 +18,6 @@ namespace {
 
 // The status of a child that could not exec the program, as the shell uses it.
 constexpr int exec_failed_status = 127;
-
-// Replaces this process by the program at `path`, with `name` as its argument 0; returns
-// only when the exec failed (errno says why).
-void exec_program(const std::string& path, std::string_view name) {
-  std::string argument0(name);
-  char* arguments[] = {argument0.data(), nullptr};
-  execv(path.c_str(), arguments);
-}
 
 }  // namespace
 
@@ -62,9 +55,7 @@ bool TerminalPrograms::run_and_wait(std::string_view name) {
     _exit(exec_failed_status);
   }
   int status = 0;
-  if (child > 0) {
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
-  }
+  if (child > 0) wait_for_child(child, status);
   ignore_interrupts(false);
   if (handed_over) cancel_handover();
   console_.take_back();
