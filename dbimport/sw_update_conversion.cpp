@@ -5,6 +5,7 @@
 #include "dbimport/hourly_segments.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/tuning_command.hpp"
+#include "platform/text.hpp"
 
 namespace dbimport {
 namespace {
@@ -32,7 +33,7 @@ void fill_shared_fields(common::Bytes record, common::BroadcastRecord& broadcast
       dbf_field(record, sw_field::station, 14) + " ," + dbf_field(record, sw_field::country, 9);
   broadcast.notes =
       sw_notes(dbf_field(record, sw_field::language, 13), dbf_field(record, sw_field::remarks, 30));
-  broadcast.status = "A";
+  broadcast.status = 'A';
   broadcast.days = dbf_field(record, sw_field::days, 8).substr(2);
   broadcast.detail_1 = dbf_field(record, sw_field::details, 10);
   broadcast.detail_2 = dbf_field(record, sw_field::details + 10, 10);
@@ -60,12 +61,12 @@ bool write_frequency(common::Bytes record, int i, std::string_view tune_prefix,
 }
 
 void show_version_message(platform::Console& console) {
-  clear_prompt_row(console);
+  platform::blank_row(console, common::command_row);
   write_prompt(console, version_message);
   console.beep();
   console.pause_seconds(1);
-  clear_prompt_row(console);
-  console.locate(prompt_row, 1);
+  platform::blank_row(console, common::command_row);
+  console.locate(common::command_row, 1);
 }
 
 }  // namespace

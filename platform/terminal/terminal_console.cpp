@@ -2,21 +2,16 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 
+#include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
 #include "platform/terminal/diff_renderer.hpp"
 #include "platform/terminal/key_decoder.hpp"
-#include "platform/terminal/program_lookup.hpp"
-#include "platform/terminal/system_io.hpp"
 #include "platform/terminal/terminal_capabilities.hpp"
 
 namespace platform {
@@ -55,7 +50,6 @@ TerminalOptions terminal_options_from_environment() {
   options.style.utf8 = shows_utf8(std::getenv(force_utf8_variable), std::getenv("LC_ALL"),
                                   std::getenv("LC_CTYPE"), std::getenv("LANG"));
   options.style.chart = choose_chart_drawing(options.linux_console, options.style.utf8);
-  options.suite_directory = own_directory();
   return options;
 }
 
@@ -85,7 +79,7 @@ void TerminalConsole::cls() {
   changed();
 }
 
-void TerminalConsole::color(int foreground, int background) {
+void TerminalConsole::color(Colour foreground, Colour background) {
   screen_.color(foreground, background);
 }
 
@@ -292,19 +286,6 @@ std::string TerminalConsole::system_date() {
   return text;
 }
 
-std::optional<std::string> TerminalConsole::program_path(std::string_view name) const {
-  return find_program(name, search_directories(options_.first_directory, std::getenv("PATH")),
-                      is_executable_file);
-}
-
-bool TerminalConsole::is_suite_program(const std::string& path) const {
-  if (options_.suite_directory.empty()) return false;
-  std::error_code error;
-  bool same = std::filesystem::equivalent(std::filesystem::path(path).parent_path(),
-                                          options_.suite_directory, error);
-  return same && !error;
-}
-
 void TerminalConsole::reset_frame_mark() {
   // Frames count from 1 in every program: the mark is set back, so that the next
   // program's first frame changes the title.
@@ -316,6 +297,13 @@ void TerminalConsole::give_back() {
   give_back_terminal();
 }
 
+void TerminalConsole::pass_terminal_on() { reset_frame_mark(); }
+
+void TerminalConsole::lend_terminal() {
+  reset_frame_mark();
+  platform::lend_terminal();
+}
+
 Handover TerminalConsole::handover_for_next(bool keep_terminal, bool parent_waits) {
   Handover handover;
   if (keep_terminal) {
@@ -323,91 +311,34 @@ Handover TerminalConsole::handover_for_next(bool keep_terminal, bool parent_wait
     handover.terminal_kept = true;
     handover.shell_settings = terminal_shell_settings();
     handover.screen_shown = shown_.has_value() && !dirty_;
+    handover.unread_input = std::string(unread());
   }
   handover.screen = screen_;
-  handover.unread_input = std::string(unread());
   handover.parent_waits = parent_waits;
   return handover;
 }
 
-void TerminalConsole::start_program(std::string_view name) {
-  std::optional<std::string> path = program_path(name);
-  // Between programs of the suite the terminal stays raw on this screen: no flash of the
-  // shell's screen. A program not of the suite gets a sane terminal.
-  bool keep = path && is_suite_program(*path);
-  bool handed_over = path && hand_over(handover_for_next(keep, false));
-  if (keep && handed_over) {
-    reset_frame_mark();
-  } else {
-    give_back();
-  }
-  if (path) {
-    std::string argument0(name);
-    char* arguments[] = {argument0.data(), nullptr};
-    execv(path->c_str(), arguments);
-  }
-  int reason = path ? errno : ENOENT;
-  if (handed_over) cancel_handover();
-  give_back();
-  std::fprintf(stderr, "%s: cannot start %.*s: %s\n", program_invocation_short_name,
-               static_cast<int>(name.size()), name.data(), std::strerror(reason));
-  std::exit(EXIT_FAILURE);
-}
-
-bool TerminalConsole::run_program(std::string_view name) {
-  std::optional<std::string> path = program_path(name);
-  if (!path) return false;
-  bool keep = is_suite_program(*path);
-  std::string unread_before(unread());
-  bool handed_over = hand_over(handover_for_next(keep, keep));
-  bool lent = keep && handed_over;
-  if (lent) {
-    reset_frame_mark();
-    lend_terminal();
-  } else {
-    give_back();
-  }
-  ignore_interrupts(true);
-  pid_t child = fork();
-  if (child == 0) {
-    // The child takes Ctrl-C and Ctrl-\ the usual way (exec makes the handlers defaults).
-    ignore_interrupts(false);
-    std::string argument0(name);
-    char* arguments[] = {argument0.data(), nullptr};
-    execv(path->c_str(), arguments);
-    _exit(127);
-  }
-  int status = 0;
-  if (child > 0) {
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
-  }
-  ignore_interrupts(false);
-  std::optional<Handover> back = handed_over ? take_hand_back() : std::nullopt;
+void TerminalConsole::take_back(std::optional<Handover> handed_back, std::string unread) {
   dirty_ = true;
-  if (lent && back && back->terminal_kept) {
+  size_message_shown_ = false;
+  shown_.reset();
+  if (handed_back && handed_back->terminal_kept) {
     // The child left the terminal raw on its final screen, with the keys it did not use.
     adopt_lent_terminal();
-    shown_.reset();
-    if (back->screen_shown) shown_ = compose_frame(back->screen, options_.style);
-    take_unread(std::move(back->unread_input));
-  } else {
-    take_terminal();
-    shown_.reset();
-    take_unread(std::move(unread_before));
+    if (handed_back->screen_shown) shown_ = compose_frame(handed_back->screen, options_.style);
+    take_unread(std::move(handed_back->unread_input));
+    return;
   }
-  // 127: the child could not exec the program.
-  return child > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+  take_terminal();
+  take_unread(std::move(unread));
 }
 
-void TerminalConsole::finish() {
-  if (hand_back_at_end_ && failure_.empty() && hand_back(handover_for_next(true, false))) {
-    reset_frame_mark();
+void TerminalConsole::finish(bool may_hand_back) {
+  if (hand_back_at_end_ && may_hand_back && hand_back(handover_for_next(true, false))) {
     lend_terminal();
     return;
   }
   give_back();
 }
-
-void TerminalConsole::report_failure(std::string_view message) { failure_ = std::string(message); }
 
 }  // namespace platform

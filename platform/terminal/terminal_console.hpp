@@ -22,12 +22,6 @@ struct TerminalOptions {
   bool linux_console = false;  // TERM starts with "linux"
   bool frame_marks = false;    // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
   FrameStyle style;            // UTF-8 or ASCII, and the drawing of the chart
-  // Where start_program() looks first: "." (the current directory), or for WV its own
-  // directory.
-  std::string first_directory = ".";
-  // The directory of the suite's binaries: a program started from there is of the suite,
-  // and the terminal stays as it is for it.
-  std::string suite_directory;
 };
 
 // The options the environment asks for.
@@ -39,7 +33,7 @@ class TerminalConsole : public Console {
   TerminalConsole(TerminalOptions options, std::optional<Handover> start);
 
   void cls() override;
-  void color(int foreground, int background) override;
+  void color(Colour foreground, Colour background) override;
   void locate(int row, int column) override;
   void show_cursor(bool visible) override;
   void print(std::string_view text) override;
@@ -59,22 +53,31 @@ class TerminalConsole : public Console {
   void pause_seconds(int seconds) override;
   std::string system_date() override;
 
-  void start_program(std::string_view name) override;
-  void report_failure(std::string_view message) override;
-
   // Sets the terminal up: takes it as the program of the suite before left it (raw, on
   // the screen it handed over), or takes it anew. False when it cannot be set up.
   bool take_over_terminal(const std::optional<Handover>& start);
   // Brings the terminal up to date with the screen. Waits here while the window is
   // smaller than 80 x 25.
   void flush();
-  // Runs a program on the terminal and waits for it to end; the screen is then drawn
-  // again. False when it could not be started.
-  bool run_program(std::string_view name);
+  // What the next program gets: the screen, and with `keep_terminal` (a program of the
+  // suite) the keys not used yet and the terminal as it is, raw on this screen, which is
+  // flushed first.
+  Handover handover_for_next(bool keep_terminal, bool parent_waits);
+  // The terminal stays as it is for the next program of the suite, started in this one's
+  // place or run as a child that this one waits for (lent: nothing restores it or takes
+  // it on a signal until it is taken back).
+  void pass_terminal_on();
+  void lend_terminal();
+  // Restores the terminal for the shell or the next program.
+  void give_back();
+  // Takes the terminal again after a child has run on it: as the child handed it back
+  // (its final screen shown, its unused keys), or anew, with `unread` the keys again and
+  // the whole screen drawn at the next flush.
+  void take_back(std::optional<Handover> handed_back, std::string unread);
   // At the end of the program: hands the screen back to the program of the suite that
-  // waits for this one, or restores the terminal for the shell.
-  void finish();
-  const std::string& failure() const { return failure_; }
+  // waits for this one (unless `may_hand_back` is false), or restores the terminal for
+  // the shell.
+  void finish(bool may_hand_back);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -93,7 +96,6 @@ class TerminalConsole : public Console {
   void draw();
   void send(std::string bytes);
   void reset_frame_mark();
-  void give_back();
   // Waits up to `milliseconds` (-1: without end) for input or a window change, after a
   // flush; reads what came.
   void wait_for_input(int milliseconds);
@@ -105,11 +107,6 @@ class TerminalConsole : public Console {
   // The next key of the bytes read so far ("" when there is none), waiting out the Esc
   // wait when the bytes so far begin a sequence.
   std::string next_key();
-  std::optional<std::string> program_path(std::string_view name) const;
-  bool is_suite_program(const std::string& path) const;
-  // What the next program gets; with `keep_terminal` the terminal stays raw on this
-  // screen (the screen is flushed first).
-  Handover handover_for_next(bool keep_terminal, bool parent_waits);
 
   TerminalOptions options_;
   Screen screen_;
@@ -124,7 +121,6 @@ class TerminalConsole : public Console {
   Clock::time_point last_input_{};
   // A program of the suite waits for this one and takes its final screen back.
   bool hand_back_at_end_ = false;
-  std::string failure_;
 };
 
 }  // namespace platform

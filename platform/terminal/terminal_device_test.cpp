@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "platform/terminal/ansi.hpp"
-#include "platform/terminal/system_io.hpp"
+#include "platform/system_io.hpp"
 
 namespace {
 

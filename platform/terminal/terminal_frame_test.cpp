@@ -10,7 +10,7 @@ using platform::ScreenMode;
 
 TEST(TerminalFrame, TextCellsCarryGlyphAndColours) {
   Screen screen;
-  screen.color(12, 1);
+  screen.color(platform::Colour::light_red, platform::Colour::blue);
   screen.locate(25, 79);
   screen.print("\xCD\xF8");
   screen.cursor_visible = false;
@@ -89,7 +89,7 @@ TEST(TerminalFrame, BackToTextIsBlank) {
 // text of the chart screen, and the chart itself in the drawing the style names.
 TEST(TerminalFrame, AsciiStyleSendsNothingAbove127) {
   Screen screen;
-  screen.color(12, 1);
+  screen.color(platform::Colour::light_red, platform::Colour::blue);
   screen.print("\xC9\xCD\xCB\xBB 94\xF8" "38'W \xB3\xDB");
   auto frame = compose_frame(screen, {false, platform::ChartDrawing::ascii});
   std::string row;
