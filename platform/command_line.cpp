@@ -18,8 +18,8 @@ constexpr std::array<ProgramOption, 2> common_options = {{
 // Every setting that the terminal backend reads, which all programs run on; a new one is
 // named here too (and in the manual pages' ENVIRONMENT).
 constexpr std::array<EnvironmentSetting, 6> terminal_environment = {{
-    {"TERM", "linux...: colours and chart for the Linux console; dumb: refused"},
-    {"LC_ALL, LC_CTYPE, LANG", "a character set other than UTF-8: plain ASCII only"},
+    {"TERM", "linux...: as the Linux console shows them; dumb: refused"},
+    {"LANG, LC_*", "a character set other than UTF-8: plain ASCII only"},
     {"SUITE_UTF8", "1: UTF-8 whatever the locale says; 0: plain ASCII"},
     {"PATH", "where the programs that start each other are looked up"},
     {"SUITE_FRAME_TITLE", "1: each finished screen sets the title \"frame N\" (tests)"},
