@@ -63,11 +63,11 @@ TEST(Cp437Ascii, StandInsOfTheSuitesScreens) {
     std::uint8_t code;
     const char* ascii;
   };
-  for (const Case& c : {Case{0x00, " "}, Case{'A', "A"}, Case{0x7E, "~"}, Case{0x1B, "<"},
-                        Case{186, "|"}, Case{179, "|"}, Case{205, "="}, Case{196, "-"},
-                        Case{187, "+"}, Case{201, "+"}, Case{203, "+"}, Case{206, "+"},
-                        Case{248, "o"}, Case{0x82, "e"}, Case{0x80, "C"}, Case{219, "#"},
-                        Case{220, "_"}, Case{223, "\""}, Case{0xFF, " "}}) {
+  for (const Case& c :
+       {Case{0x00, " "}, Case{'A', "A"}, Case{0x7E, "~"}, Case{0x1B, "<"}, Case{186, "|"},
+        Case{179, "|"}, Case{205, "="}, Case{196, "-"}, Case{187, "+"}, Case{201, "+"},
+        Case{203, "+"}, Case{206, "+"}, Case{248, "o"}, Case{0x82, "e"}, Case{0x80, "C"},
+        Case{219, "#"}, Case{220, "_"}, Case{223, "\""}, Case{0xFF, " "}}) {
     EXPECT_EQ(platform::cp437_to_ascii(c.code), c.ascii) << int(c.code);
   }
 }

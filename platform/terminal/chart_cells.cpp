@@ -48,9 +48,8 @@ constexpr std::uint8_t blank = ' ', full_block = 0xDB, lower_half = 0xDC, left_h
 // across the chart, so a single quarter keeps its height rather than its side. Two on a
 // diagonal and three or four fill the cell.
 constexpr std::array<std::uint8_t, 16> block_by_quarters = {
-    blank,      upper_half, upper_half, upper_half, lower_half, left_half,
-    full_block, full_block, lower_half, full_block, right_half, full_block,
-    lower_half, full_block, full_block, full_block};
+    blank,      upper_half, upper_half, upper_half, lower_half, left_half,  full_block, full_block,
+    lower_half, full_block, right_half, full_block, lower_half, full_block, full_block, full_block};
 
 // The thirds of a cell's height for the ASCII drawing: rows 0-2, 3-4 and 5-7.
 struct Third {
@@ -139,8 +138,7 @@ char ascii_chart_cell(const Screen& screen, int row, int column) {
   }
 }
 
-std::string_view chart_cell_glyph(const Screen& screen, int row, int column,
-                                  ChartDrawing drawing) {
+std::string_view chart_cell_glyph(const Screen& screen, int row, int column, ChartDrawing drawing) {
   switch (drawing) {
     case ChartDrawing::blocks:
       return cp437_to_utf8(block_cell(screen, row, column));

@@ -37,7 +37,6 @@ char ascii_chart_cell(const Screen& screen, int row, int column);
 
 // The cell as the drawing shows it, as UTF-8 (plain ASCII for the ascii drawing): a view
 // of a table that lives as long as the program. A blank cell is " ".
-std::string_view chart_cell_glyph(const Screen& screen, int row, int column,
-                                  ChartDrawing drawing);
+std::string_view chart_cell_glyph(const Screen& screen, int row, int column, ChartDrawing drawing);
 
 }  // namespace platform

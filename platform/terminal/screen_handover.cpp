@@ -237,10 +237,9 @@ bool hand_back(Handover handover) {
   handover.handed_back = true;
   handover.parent_waits = false;
   auto bytes = encode_handover(handover);
-  bool written =
-      ::ftruncate(descriptor, 0) == 0 && ::lseek(descriptor, 0, SEEK_SET) == 0 &&
-      write_all(descriptor,
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  bool written = ::ftruncate(descriptor, 0) == 0 && ::lseek(descriptor, 0, SEEK_SET) == 0 &&
+                 write_all(descriptor, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                        bytes.size()));
   ::close(descriptor);
   return written;
 }

@@ -10,11 +10,11 @@ TEST(TerminalType, CursorAddressing) {
     bool usable;
   };
   const Case cases[] = {
-      {nullptr, false},       {"", false},           {"dumb", false},
-      {"unknown", false},     {"emacs", false},      {"dumb-emacs-ansi", false},
-      {"printer", false},     {"glasstty", false},   {"xterm", true},
+      {nullptr, false},         {"", false},         {"dumb", false},
+      {"unknown", false},       {"emacs", false},    {"dumb-emacs-ansi", false},
+      {"printer", false},       {"glasstty", false}, {"xterm", true},
       {"xterm-256color", true}, {"screen", true},    {"tmux-256color", true},
-      {"linux", true},        {"vt100", true},       {"dumbterm", true},
+      {"linux", true},          {"vt100", true},     {"dumbterm", true},
       {"rxvt-unicode", true},
   };
   for (const Case& c : cases) {

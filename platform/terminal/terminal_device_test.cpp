@@ -15,8 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/terminal/ansi.hpp"
 #include "platform/system_io.hpp"
+#include "platform/terminal/ansi.hpp"
 
 namespace {
 
@@ -165,7 +165,8 @@ TEST(TerminalDevice, ASignalInheritedAsIgnoredStaysIgnored) {
     if (!platform::take_terminal()) _exit(2);
     platform::ignore_interrupts(true);
     platform::ignore_interrupts(false);
-    struct sigaction hangup {}, interrupt {}, quit {};
+    struct sigaction hangup {
+    }, interrupt{}, quit{};
     sigaction(SIGHUP, nullptr, &hangup);
     sigaction(SIGINT, nullptr, &interrupt);
     sigaction(SIGQUIT, nullptr, &quit);

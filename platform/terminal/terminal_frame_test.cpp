@@ -90,7 +90,9 @@ TEST(TerminalFrame, BackToTextIsBlank) {
 TEST(TerminalFrame, AsciiStyleSendsNothingAbove127) {
   Screen screen;
   screen.color(platform::Colour::light_red, platform::Colour::blue);
-  screen.print("\xC9\xCD\xCB\xBB 94\xF8" "38'W \xB3\xDB");
+  screen.print(
+      "\xC9\xCD\xCB\xBB 94\xF8"
+      "38'W \xB3\xDB");
   auto frame = compose_frame(screen, {false, platform::ChartDrawing::ascii});
   std::string row;
   for (int column = 0; column < 14; ++column) row += frame.cells[0][column].glyph;
