@@ -7,21 +7,20 @@ namespace {
 
 struct Field {
   std::string BroadcastRecord::*member;
-  std::size_t offset;
-  std::size_t width;
+  FieldSpan span;
 };
 
 constexpr std::array<Field, 10> fields = {{
-    {&BroadcastRecord::freq_mhz, 0, 8},
-    {&BroadcastRecord::title, 8, 25},
-    {&BroadcastRecord::start_time, 33, 4},
-    {&BroadcastRecord::end_time, 37, 4},
-    {&BroadcastRecord::days, 41, 7},
-    {&BroadcastRecord::detail_1, 48, 10},
-    {&BroadcastRecord::detail_2, 58, 10},
-    {&BroadcastRecord::tune_command, 68, 25},
-    {&BroadcastRecord::status, 93, 3},
-    {&BroadcastRecord::notes, 96, 25},
+    {&BroadcastRecord::freq_mhz, broadcast_field::freq_mhz},
+    {&BroadcastRecord::title, broadcast_field::title},
+    {&BroadcastRecord::start_time, broadcast_field::start_time},
+    {&BroadcastRecord::end_time, broadcast_field::end_time},
+    {&BroadcastRecord::days, broadcast_field::days},
+    {&BroadcastRecord::detail_1, broadcast_field::detail_1},
+    {&BroadcastRecord::detail_2, broadcast_field::detail_2},
+    {&BroadcastRecord::tune_command, broadcast_field::tune_command},
+    {&BroadcastRecord::status, broadcast_field::status},
+    {&BroadcastRecord::notes, broadcast_field::notes},
 }};
 
 }  // namespace
@@ -31,15 +30,15 @@ BroadcastRecord decode_broadcast(Bytes bytes) {
   std::copy_n(bytes.begin(), std::min(bytes.size(), raw.size()), raw.begin());
   BroadcastRecord record;
   for (const Field& field : fields) {
-    record.*field.member = read_text(Bytes(raw), field.offset, field.width);
+    record.*field.member = read_text(Bytes(raw), field.span.offset, field.span.width);
   }
   return record;
 }
 
-std::array<std::uint8_t, broadcast_record_length> encode_broadcast(const BroadcastRecord& record) {
-  std::array<std::uint8_t, broadcast_record_length> raw{};
+StoredBroadcast encode_broadcast(const BroadcastRecord& record) {
+  StoredBroadcast raw{};
   for (const Field& field : fields) {
-    write_text(MutableBytes(raw), field.offset, field.width, record.*field.member);
+    write_text(MutableBytes(raw), field.span.offset, field.span.width, record.*field.member);
   }
   return raw;
 }

@@ -102,13 +102,13 @@ void write_wv_file(const std::filesystem::path& path, int record_count, std::mt1
   dbf::write_end(out);
 }
 
-
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 void write_bytes(const fs::path& path, common::Bytes bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<char> file_bytes(const fs::path& path) {
@@ -161,6 +161,8 @@ void compare(const fs::path& scratch, const fs::path& update_file, std::string_v
   for (int round = 0; round < rounds; ++round) {
     lay_out_import(directory, update_file);
     program = std::min(program, seconds_of([&] { run_program(directory, file_key); }));
+    // Both write a new file: neither pays for cutting down an old one.
+    fs::remove(plain_database);
     plain = std::min(plain, seconds_of([&] {
                        plain_conversion(update_file.c_str(), plain_database.c_str(),
                                         std::string(tune_prefix).c_str());
@@ -168,11 +170,11 @@ void compare(const fs::path& scratch, const fs::path& update_file, std::string_v
     read = std::min(read, seconds_of([&] { plain_c::read_records(update_file.c_str()); }));
   }
   bool same = file_bytes(directory / "SWDB.DAT") == file_bytes(plain_database);
-  std::printf("%s  program %.3f s, %.0f records/s (%lld written)\n",
-              update_file.filename().c_str(), program, record_count / program,
+  std::printf("%s  program %.3f s, %.0f records/s (%lld written)\n", update_file.filename().c_str(),
+              program, record_count / program,
               static_cast<long long>(records_in(directory / "SWDB.DAT")));
-  std::printf("            plain C conversion %.3f s, same bytes: %s; plain read %.4f s\n",
-              plain, same ? "yes" : "NO", read);
+  std::printf("            plain C conversion %.3f s, same bytes: %s; plain read %.4f s\n", plain,
+              same ? "yes" : "NO", read);
   std::printf("            program / plain C %.2f (goal <= 1.5), program / plain read %.1f\n",
               program / plain, program / read);
 }
@@ -197,8 +199,8 @@ double own_peak_megabytes() {
 Peak import_wv_in_child(const fs::path& scratch, const fs::path& update_file) {
   fs::path directory = scratch / "memory";
   lay_out_import(directory, update_file);
-  std::string command = fs::read_symlink("/proc/self/exe").string() + " --import-wv '" +
-                        directory.string() + "'";
+  std::string command =
+      fs::read_symlink("/proc/self/exe").string() + " --import-wv '" + directory.string() + "'";
   std::FILE* child = popen(command.c_str(), "r");
   double megabytes = -1;
   if (child == nullptr || std::fscanf(child, "%lf", &megabytes) != 1) megabytes = -1;
@@ -215,9 +217,10 @@ void measure_memory(const fs::path& scratch, int record_count, std::mt19937& ran
   Peak at_large = import_wv_in_child(scratch, large);
   double growth = (at_large.megabytes - at_small.megabytes) * 1024 * 1024 /
                   static_cast<double>(at_large.written - at_small.written);
-  std::printf("peak memory of a WV_UPD.DBF import: %d records %.1f MB (goal < 32 MB for 300000), "
-              "%d records %.1f MB\n",
-              record_count, at_small.megabytes, 3 * record_count, at_large.megabytes);
+  std::printf(
+      "peak memory of a WV_UPD.DBF import: %d records %.1f MB (goal < 32 MB for 300000), "
+      "%d records %.1f MB\n",
+      record_count, at_small.megabytes, 3 * record_count, at_large.megabytes);
   std::printf("            %.1f bytes per written record beyond (goal <= 16)\n", growth);
 }
 

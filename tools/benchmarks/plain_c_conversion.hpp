@@ -58,6 +58,10 @@ inline void put(unsigned char* out, int width, const char* text, int length) {
 
 inline bool time_ok(unsigned char c) { return c >= '0' && c <= '2'; }
 
+inline unsigned char upper(unsigned char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
 // Characters 12 to 25 of the tuning command (the frequency, "*mHz", blanks) after the
 // 11-character prefix, with the rule that two blanks after the prefix become blank and 0.
 inline void put_tune(unsigned char* out, const char* prefix, const char* frequency, int length) {
@@ -79,9 +83,12 @@ inline void mode_letter(unsigned char* command, unsigned char letter) {
   if (!upper && !lower) return;
   unsigned char& pair = command[6];
   unsigned char& filter = command[7];
-  if (pair == '2') pair = '0';
-  else if (pair == '6') pair = '4';
-  else if (pair == ':') pair = '8';
+  if (pair == '2')
+    pair = '0';
+  else if (pair == '6')
+    pair = '4';
+  else if (pair == ':')
+    pair = '8';
   if (upper && filter == '<') filter = ';';
   if (lower) {
     const char* from = "89:;<";
@@ -115,8 +122,7 @@ inline long convert_sw(const char* dbf_path, const char* out_path, const char* p
     std::memcpy(text + 14, " ,", 2);
     std::memcpy(text + 16, r + 1, 9);
     put(out + 8, 25, text, 25);
-    bool english = std::toupper(r[61]) == 'E' && std::toupper(r[62]) == 'N' &&
-                   std::toupper(r[63]) == 'G';
+    bool english = upper(r[61]) == 'E' && upper(r[62]) == 'N' && upper(r[63]) == 'G';
     if (english) {
       put(out + 96, 25, reinterpret_cast<const char*>(r + 312), 25);
     } else {
@@ -145,9 +151,12 @@ inline long convert_sw(const char* dbf_path, const char* out_path, const char* p
           continue;
         }
         sign_allowed = false;
-        if (c >= '1' && c <= '9') nonzero = true;
-        else if (c == '.' && !point) point = true;
-        else if (c != '0') break;
+        if (c >= '1' && c <= '9')
+          nonzero = true;
+        else if (c == '.' && !point)
+          point = true;
+        else if (c != '0')
+          break;
       }
       if (!nonzero) break;
       char mhz[12];
@@ -214,10 +223,11 @@ inline long convert_wv(const char* dbf_path, const char* out_path, const char* p
   while (buckets < 2 * static_cast<std::size_t>(dbf.count)) buckets *= 2;
   std::vector<long> head(buckets, -1), chain;
   std::vector<unsigned char> kept;
-  static const char* const days[][2] = {{"MONDAY", "Mon"},   {"TUESDAY", "Tue"},
-                                        {"WEDNESDAY", "Wed"}, {"THURSDAY", "Thu"},
-                                        {"FRIDAY", "Fri"},    {"SATURDAY", "Sat"},
-                                        {"SUNDAY", "Sun"}};
+  chain.reserve(static_cast<std::size_t>(dbf.count));
+  kept.reserve(static_cast<std::size_t>(dbf.count) * out_length);
+  static const char* const days[][2] = {
+      {"MONDAY", "Mon"}, {"TUESDAY", "Tue"},  {"WEDNESDAY", "Wed"}, {"THURSDAY", "Thu"},
+      {"FRIDAY", "Fri"}, {"SATURDAY", "Sat"}, {"SUNDAY", "Sun"}};
   long written = 0;
   unsigned char out[out_length];
   while (const unsigned char* r = next_record(dbf)) {
@@ -227,10 +237,11 @@ inline long convert_wv(const char* dbf_path, const char* out_path, const char* p
     while (first < 10 && r[112 + first] == ' ') ++first;
     while (last > first && r[112 + last - 1] == ' ') --last;
     int n = 0;
-    for (int k = first; k < last; ++k) day[n++] = static_cast<char>(std::toupper(r[112 + k]));
+    for (int k = first; k < last; ++k) day[n++] = static_cast<char>(upper(r[112 + k]));
     day[n] = 0;
     for (const auto& name : days) {
-      if (static_cast<int>(std::strlen(name[0])) == n && std::memcmp(day, name[0], static_cast<std::size_t>(n)) == 0) {
+      if (static_cast<int>(std::strlen(name[0])) == n &&
+          std::memcmp(day, name[0], static_cast<std::size_t>(n)) == 0) {
         std::memcpy(day, name[1], 4);
         n = 3;
       }
@@ -251,7 +262,7 @@ inline long convert_wv(const char* dbf_path, const char* out_path, const char* p
     put(out + 96, 25, reinterpret_cast<const char*>(r + 1 + first), last - first);
     std::memcpy(out + 48, r + 76, 20);
     char frequency[8];
-    for (int k = 0; k < 8; ++k) frequency[k] = static_cast<char>(std::toupper(r[122 + k]));
+    for (int k = 0; k < 8; ++k) frequency[k] = static_cast<char>(upper(r[122 + k]));
     put_tune(out, prefix, frequency, 8);
 
     std::uint64_t hash = compared_hash(out);
