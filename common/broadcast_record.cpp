@@ -5,22 +5,19 @@
 namespace common {
 namespace {
 
-struct Field {
-  std::string BroadcastRecord::*member;
-  FieldSpan span;
-};
+namespace at = broadcast_field;
 
-constexpr std::array<Field, 10> fields = {{
-    {&BroadcastRecord::freq_mhz, broadcast_field::freq_mhz},
-    {&BroadcastRecord::title, broadcast_field::title},
-    {&BroadcastRecord::start_time, broadcast_field::start_time},
-    {&BroadcastRecord::end_time, broadcast_field::end_time},
-    {&BroadcastRecord::days, broadcast_field::days},
-    {&BroadcastRecord::detail_1, broadcast_field::detail_1},
-    {&BroadcastRecord::detail_2, broadcast_field::detail_2},
-    {&BroadcastRecord::tune_command, broadcast_field::tune_command},
-    {&BroadcastRecord::status, broadcast_field::status},
-    {&BroadcastRecord::notes, broadcast_field::notes},
+constexpr std::array<RecordField<BroadcastRecord>, 10> fields = {{
+    {&BroadcastRecord::freq_mhz, at::freq_mhz},
+    {&BroadcastRecord::title, at::title},
+    {&BroadcastRecord::start_time, at::start_time},
+    {&BroadcastRecord::end_time, at::end_time},
+    {&BroadcastRecord::days, at::days},
+    {&BroadcastRecord::detail_1, at::detail_1},
+    {&BroadcastRecord::detail_2, at::detail_2},
+    {&BroadcastRecord::tune_command, at::tune_command},
+    {&BroadcastRecord::status, at::status},
+    {&BroadcastRecord::notes, at::notes},
 }};
 
 }  // namespace
@@ -29,17 +26,13 @@ BroadcastRecord decode_broadcast(Bytes bytes) {
   std::array<std::uint8_t, broadcast_record_length> raw{};
   std::copy_n(bytes.begin(), std::min(bytes.size(), raw.size()), raw.begin());
   BroadcastRecord record;
-  for (const Field& field : fields) {
-    record.*field.member = read_text(Bytes(raw), field.span.offset, field.span.width);
-  }
+  decode_fields<BroadcastRecord>(raw, fields, record);
   return record;
 }
 
 StoredBroadcast encode_broadcast(const BroadcastRecord& record) {
   StoredBroadcast raw{};
-  for (const Field& field : fields) {
-    write_text(MutableBytes(raw), field.span.offset, field.span.width, record.*field.member);
-  }
+  encode_fields<BroadcastRecord>(record, fields, raw);
   return raw;
 }
 

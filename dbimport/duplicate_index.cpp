@@ -7,9 +7,13 @@
 namespace dbimport {
 namespace {
 
-// The compared fields at their offsets in the stored record: freq_mhz and title,
-// start_time, detail_1 and detail_2, notes.
-constexpr std::array<common::FieldSpan, 3> compared_fields = {{{0, 37}, {48, 20}, {96, 25}}};
+using common::FieldSpan;
+namespace field = common::broadcast_field;
+
+// The compared fields, in the order of the stored record.
+constexpr std::array<FieldSpan, 6> compared_fields = {field::freq_mhz,   field::title,
+                                                      field::start_time, field::detail_1,
+                                                      field::detail_2,   field::notes};
 
 // A table at most two thirds full keeps the runs of taken slots short.
 constexpr std::size_t slots_per_record_numerator = 3;
@@ -24,7 +28,7 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
 // 32 bits of a 64-bit hash of the compared fields, taken eight bytes at a time.
 std::uint32_t fields_hash(const common::StoredBroadcast& stored) {
   std::uint64_t hash = 0;
-  for (const common::FieldSpan& span : compared_fields) {
+  for (const FieldSpan& span : compared_fields) {
     const std::uint8_t* bytes = stored.data() + span.offset;
     std::size_t at = 0;
     for (; at + 8 <= span.width; at += 8) {
@@ -76,7 +80,7 @@ std::size_t slots_for(std::size_t records) {
 
 bool same_fields(const common::StoredBroadcast& stored, const std::vector<std::uint8_t>& other) {
   return std::all_of(
-      compared_fields.begin(), compared_fields.end(), [&](const common::FieldSpan& span) {
+      compared_fields.begin(), compared_fields.end(), [&](const FieldSpan& span) {
         return std::equal(stored.begin() + static_cast<std::ptrdiff_t>(span.offset),
                           stored.begin() + static_cast<std::ptrdiff_t>(span.offset + span.width),
                           other.begin() + static_cast<std::ptrdiff_t>(span.offset));

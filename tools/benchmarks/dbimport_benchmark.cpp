@@ -27,6 +27,7 @@
 #include "common/config_record.hpp"
 #include "dbimport/dbimport_program.hpp"
 #include "platform/virtual/virtual_console.hpp"
+#include "platform/virtual/virtual_programs.hpp"
 #include "tools/benchmarks/plain_c_conversion.hpp"
 #include "tools/dbf_writer.hpp"
 
@@ -134,7 +135,8 @@ void lay_out_import(const fs::path& directory, const fs::path& update_file) {
 void run_program(const fs::path& directory, std::string_view file_key) {
   platform::VirtualConsole console({"Y", std::string(file_key)});
   platform::Disk disk(directory);
-  platform::Machine machine{console, disk};
+  platform::VirtualPrograms programs(console);
+  platform::Machine machine{console, disk, programs};
   dbimport::run_dbimport(machine);
 }
 
