@@ -44,12 +44,12 @@ bool large_enough(WindowSize size) {
 TerminalOptions terminal_options_from_environment() {
   TerminalOptions options;
   const char* term = std::getenv("TERM");
-  options.linux_console = term != nullptr && std::strncmp(term, "linux", 5) == 0;
+  options.traits = terminal_traits(term != nullptr ? term : "");
   const char* marks = std::getenv("SUITE_FRAME_TITLE");
   options.frame_marks = marks != nullptr && std::strcmp(marks, "1") == 0;
   options.style.utf8 = shows_utf8(std::getenv(force_utf8_variable), std::getenv("LC_ALL"),
                                   std::getenv("LC_CTYPE"), std::getenv("LANG"));
-  options.style.chart = choose_chart_drawing(options.linux_console, options.style.utf8);
+  options.style.chart = choose_chart_drawing(options.traits.linux_console, options.style.utf8);
   return options;
 }
 
@@ -177,7 +177,7 @@ void TerminalConsole::drop_typed_keys() {
 void TerminalConsole::draw() {
   if (!dirty_) return;
   TerminalFrame next = compose_frame(screen_, options_.style);
-  std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.linux_console);
+  std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.traits);
   if (!bytes.empty()) send(std::move(bytes));
   shown_ = next;
   dirty_ = false;

@@ -12,6 +12,7 @@
 
 #include "platform/console.hpp"
 #include "platform/screen.hpp"
+#include "platform/terminal/diff_renderer.hpp"
 #include "platform/terminal/screen_handover.hpp"
 #include "platform/terminal/terminal_device.hpp"
 #include "platform/terminal/terminal_frame.hpp"
@@ -19,9 +20,9 @@
 namespace platform {
 
 struct TerminalOptions {
-  bool linux_console = false;  // TERM starts with "linux"
-  bool frame_marks = false;    // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
-  FrameStyle style;            // UTF-8 or ASCII, and the drawing of the chart
+  TerminalTraits traits;     // from TERM
+  bool frame_marks = false;  // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
+  FrameStyle style;          // UTF-8 or ASCII, and the drawing of the chart
 };
 
 // The options the environment asks for.
