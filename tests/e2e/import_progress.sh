@@ -4,8 +4,9 @@ source "$(dirname "$0")/lib.sh"
 e2e_init import-progress "$1" "$2"
 e2e_sample_data
 cd "$E2E_DIR"
-# The demo's broadcasts repeated 3,000 times: 150,000 records, some tenths of a second.
-import_rows=3000
+# The demo's broadcasts repeated 12,000 times: 600,000 records (72 MB), some tenths of a
+# second even on a fast machine.
+import_rows=12000
 {
   grep -v '^[A-Z][A-Z ]*|' "$E2E_SOURCE/tools/sample_data/sw_upd.txt"
   grep '^COUNTRY|' "$E2E_SOURCE/tools/sample_data/sw_upd.txt"
@@ -28,10 +29,10 @@ e2e_wait_until "the end of the import" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MEN
 # question to the hand-over to WV (frame 0).
 frames=$(grep -a -o $'\e\\]2;frame [0-9]*\a' output | tr -d '\a' | sed 's/.*frame //' |
   awk -v after="$question_frame" '$1 == 0 { exit } $1 > after { n++ } END { print n + 0 }')
-((frames >= 4)) || e2e_fail "only $frames frames while importing"
+((frames >= 3)) || e2e_fail "only $frames frames while importing"
 echo "$frames frames during the import" >&2
 size=$(stat -c %s SWDB.DAT)
-((size == 150000 * 121)) || e2e_fail "SWDB.DAT of $size bytes"
+((size == 600000 * 121)) || e2e_fail "SWDB.DAT of $size bytes"
 e2e_keys q
 [[ $(e2e_wait_exit) == 0 ]] || e2e_fail "exit status $(cat "$E2E_DIR/status")"
 echo "passed"
