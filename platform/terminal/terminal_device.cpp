@@ -19,7 +19,7 @@ namespace {
 
 // What the handlers need, set up before they are installed.
 struct termios saved_settings {};
-struct termios raw {};
+struct termios raw_mode {};
 bool settings_saved = false;
 // The program holds the terminal: every way out gives it back.
 volatile sig_atomic_t terminal_taken = 0;
@@ -64,16 +64,22 @@ void restore_now(bool may_wait) {
   send_restore(may_wait);
 }
 
+// A byte in the window-change pipe: the main loop draws the whole screen again. The pipe
+// is non-blocking: when it is full, a redraw is already waiting.
+void ask_for_redraw() {
+  char byte = 1;
+  [[maybe_unused]] ssize_t ignored = write(window_pipe[1], &byte, 1);
+}
+
 // Raw mode and the alternate screen again after a stop, and a full redraw asked for. Only
 // in the foreground: a program continued in the background would be stopped by the
 // terminal for changing its settings; it takes the terminal when it is brought back.
 void enter_again() {
   if (!terminal_taken || tcgetpgrp(STDIN_FILENO) != getpgrp()) return;
   terminal_left = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
   write_all(restore_descriptor < 0 ? STDOUT_FILENO : restore_descriptor, ansi::enter);
-  char byte = 1;
-  [[maybe_unused]] ssize_t ignored = write(window_pipe[1], &byte, 1);
+  ask_for_redraw();
 }
 
 void on_ending_signal(int signal_number) {
@@ -113,9 +119,7 @@ void on_continue_signal(int) {
 
 void on_window_change(int) {
   int saved_errno = errno;
-  char byte = 1;
-  // The pipe is non-blocking: when it is full, a change is already waiting to be seen.
-  [[maybe_unused]] ssize_t ignored = write(window_pipe[1], &byte, 1);
+  ask_for_redraw();
   errno = saved_errno;
 }
 
@@ -180,7 +184,7 @@ bool prepare_handlers() {
   if (restore_descriptor < 0) {
     restore_descriptor = open("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   }
-  raw = raw_settings(saved_settings);
+  raw_mode = raw_settings(saved_settings);
   install_handlers();
   return true;
 }
@@ -198,7 +202,7 @@ bool take_terminal() {
   if (!prepare_handlers()) return false;
   // Taken before the settings change, so that a signal arriving between the two restores.
   terminal_taken = 1;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) {
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode) != 0) {
     int saved_errno = errno;
     terminal_taken = 0;
     errno = saved_errno;
@@ -223,7 +227,7 @@ bool adopt_terminal(std::span<const std::uint8_t> shell_settings) {
   }
   terminal_taken = 1;
   // The program before left it raw; set again in case it was changed meanwhile.
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
   return true;
 }
 
@@ -238,7 +242,7 @@ void lend_terminal() { terminal_taken = 0; }
 
 void adopt_lent_terminal() {
   terminal_taken = 1;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
 }
 
 int window_change_descriptor() { return window_pipe[0]; }
