@@ -62,4 +62,21 @@ e2e_wait_until "WV" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys Q
 e2e_wait_until "the prompt after WV" e2e_prompt_after "$before"
 check_shell_has_terminal
+
+# At dbimport's second question any key imports the update file: Ctrl-Z is no key there.
+"$E2E_BIN/make_dbf" sw "$E2E_SOURCE/tools/sample_data/sw_upd.txt" "$E2E_DIR/SW_UPD.DBF" >/dev/null
+e2e_keys "dbimport" Enter
+e2e_wait_until "the first question" e2e_row_has 9 "IMPORT KRV Database? (Y/n)"
+e2e_keys Y
+e2e_wait_until "the second question" e2e_row_has 9 "PRESS (S) for SW_UPD.DBF or (D) for WV_UPD.DBF"
+e2e_keys C-z
+e2e_wait_until "dbimport stopped" stopped
+e2e_keys "clear; fg" Enter
+e2e_wait_until "the second question again" e2e_row_has 9 "PRESS (S) for SW_UPD.DBF"
+[[ ! -e "$E2E_DIR/SWDB.DAT" ]] || e2e_fail "Ctrl-Z started the import"
+before=$(e2e_prompt)
+e2e_keys C-c
+e2e_wait_until "the prompt after Ctrl-C" e2e_prompt_after "$before"
+[[ ! -e "$E2E_DIR/SWDB.DAT" ]] || e2e_fail "the import ran"
+check_shell_has_terminal
 echo "passed"
