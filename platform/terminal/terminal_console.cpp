@@ -23,7 +23,17 @@ constexpr int idle_poll_milliseconds = 20;
 // While a program works without waiting (an import, the chart drawn hour by hour), what
 // changed is flushed at most this often: the screen is never older than that, and the
 // work is not slowed by drawing every step.
-constexpr std::chrono::milliseconds work_flush_interval(50);
+constexpr std::int64_t work_flush_milliseconds = 50;
+
+// The time for that bound, from the coarse monotonic clock: a few milliseconds of
+// resolution, enough for 50 ms, and much cheaper to read than the exact clock, which
+// would cost an import a noticeable part of its time (it changes the screen several times
+// a record).
+std::int64_t coarse_milliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 // A terminal that reports no size (0 x 0, as serial lines do) is taken to be large enough:
 // waiting for it to grow would never end.
@@ -55,7 +65,7 @@ TerminalOptions terminal_options_from_environment() {
 
 TerminalConsole::TerminalConsole(TerminalOptions options, std::optional<Handover> start)
     : options_(std::move(options)),
-      next_work_flush_(Clock::now() + work_flush_interval),
+      next_work_flush_(coarse_milliseconds() + work_flush_milliseconds),
       last_input_(Clock::now()) {
   if (!start) return;
   screen_ = std::move(start->screen);
@@ -122,7 +132,7 @@ void TerminalConsole::line(int x1, int y1, int x2, int y2, std::uint16_t style) 
 
 void TerminalConsole::changed() {
   dirty_ = true;
-  if (Clock::now() >= next_work_flush_) flush_without_waiting();
+  if (coarse_milliseconds() >= next_work_flush_) flush_without_waiting();
 }
 
 void TerminalConsole::send(std::string bytes) {
@@ -184,14 +194,14 @@ void TerminalConsole::draw() {
 }
 
 void TerminalConsole::flush_without_waiting() {
-  next_work_flush_ = Clock::now() + work_flush_interval;
+  next_work_flush_ = coarse_milliseconds() + work_flush_milliseconds;
   if (window_fits()) draw();
 }
 
 void TerminalConsole::flush() {
   while (!window_fits()) wait_for_window_change();
   draw();
-  next_work_flush_ = Clock::now() + work_flush_interval;
+  next_work_flush_ = coarse_milliseconds() + work_flush_milliseconds;
 }
 
 std::string_view TerminalConsole::unread() const {
@@ -219,7 +229,7 @@ void TerminalConsole::wait_for_input(int milliseconds) {
   flush();
   pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {window_change_descriptor(), POLLIN, 0}};
   int ready = poll(descriptors, 2, milliseconds);
-  next_work_flush_ = Clock::now() + work_flush_interval;
+  next_work_flush_ = coarse_milliseconds() + work_flush_milliseconds;
   if (ready <= 0) return;  // timeout, or a signal: the caller looks again
   if (descriptors[1].revents != 0) flush();
   if (descriptors[0].revents == 0 || read_waiting_input()) return;

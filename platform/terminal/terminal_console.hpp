@@ -6,6 +6,7 @@
 // so that its progress shows as it goes.
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -115,7 +116,7 @@ class TerminalConsole : public Console {
   bool dirty_ = true;
   bool size_message_shown_ = false;
   long frame_count_ = 0;
-  Clock::time_point next_work_flush_{};
+  std::int64_t next_work_flush_ = 0;  // coarse milliseconds
   // Keyboard bytes; those before input_start_ have been used.
   std::string input_;
   std::size_t input_start_ = 0;
