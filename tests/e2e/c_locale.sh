@@ -27,7 +27,10 @@ e2e_keys Q
 high=$(LC_ALL=C tr -d '\000-\177' <"$E2E_DIR/output" | wc -c)
 ((high == 0)) || e2e_fail "$high bytes above 127 sent"
 
+# A second server of its own: the first one may still be going away.
 tmux_ kill-server
+rm -f "$E2E_SOCKET"
+E2E_SERVER+=-forced
 E2E_OUTPUT=
 e2e_start "LC_ALL=C SUITE_UTF8=1 propchart"
 e2e_wait_until "propchart" e2e_row_has 13 "PROPAGATION MENU"
