@@ -19,10 +19,10 @@ using platform::write_at;
 constexpr int station_title = 17;
 // Titles by region number; the chart spells them differently from the menu's labels.
 constexpr std::array<std::string_view, 16> region_titles = {
-    "C.AMERICA (Belize)",  "S.AMERICA (Brasila)",   "W.EUROPE (London)",   "SCAND. (Stockholm)",
-    "E.EUROPE (Moscow)",   "MID EAST (Kuwait)",     "C.AFRICA (Zaire)",    "S.AF.(Johannesburg)",
-    "INDIA (New Delhi)",   "FAR EAST (Tokyo)",      "AUSTRALIA (Melbourne)", "SE ASIA (Singapore)",
-    "S.EUROPE (Athens)",   "N.EUROPE (Warsaw)",     "N.AFRICA (Tunis)",    "N.AMERICA (Kansas)",
+    "C.AMERICA (Belize)", "S.AMERICA (Brasila)", "W.EUROPE (London)",     "SCAND. (Stockholm)",
+    "E.EUROPE (Moscow)",  "MID EAST (Kuwait)",   "C.AFRICA (Zaire)",      "S.AF.(Johannesburg)",
+    "INDIA (New Delhi)",  "FAR EAST (Tokyo)",    "AUSTRALIA (Melbourne)", "SE ASIA (Singapore)",
+    "S.EUROPE (Athens)",  "N.EUROPE (Warsaw)",   "N.AFRICA (Tunis)",      "N.AMERICA (Kansas)",
 };
 
 struct Label {
@@ -31,22 +31,38 @@ struct Label {
 };
 // In this order: "   R" shares row 9 with the label 30 and is written over its blanks.
 constexpr std::array<Label, 14> axis_labels = {{
-    {24, "      0"}, {19, "     10"}, {14, "     20"}, {9, "     30"}, {4, "     40"},
-    {8, "   F"},     {9, "   R"},     {10, "   E"},     {11, "   Q"},    {13, "   |"},
-    {15, "   M"},     {16, "   h"},     {17, "   z"},
+    {24, "      0"},
+    {19, "     10"},
+    {14, "     20"},
+    {9, "     30"},
+    {4, "     40"},
+    {8, "   F"},
+    {9, "   R"},
+    {10, "   E"},
+    {11, "   Q"},
+    {13, "   |"},
+    {15, "   M"},
+    {16, "   h"},
+    {17, "   z"},
     {25, "  UTC: 0       6      12     18      24"},
 }};
 
 constexpr std::uint16_t dashed_line = 0xCCCC;
-constexpr float top_y = 30;     // 40 MHz
+constexpr float top_y = 30;      // 40 MHz
 constexpr float bottom_y = 190;  // 0 MHz
 
 struct Frame {
   int x1, y1, x2, y2;
 };
 constexpr std::array<Frame, 8> frame_lines = {{
-    {60, 30, 60, 190}, {61, 30, 61, 190}, {60, 190, 300, 190}, {60, 189, 300, 189},
-    {300, 30, 300, 190}, {299, 30, 299, 190}, {300, 30, 60, 30}, {300, 31, 60, 31},
+    {60, 30, 60, 190},
+    {61, 30, 61, 190},
+    {60, 190, 300, 190},
+    {60, 189, 300, 189},
+    {300, 30, 300, 190},
+    {299, 30, 299, 190},
+    {300, 30, 60, 30},
+    {300, 31, 60, 31},
 }};
 
 void draw_frame(platform::Console& console) {
@@ -118,14 +134,19 @@ float y_of(float frequency) {
   return std::isnan(y) ? bottom_y : y;
 }
 
-// One sample's curve points: the upper curve, the lower limit as the floor of both
-// others, and the y values clamped to the plot area (curves stop at the 40 MHz edge).
-CurveY curve_y(float muf, float lower_limit) {
+// One sample's curves in MHz: the upper curve, and the lower limit as the floor of both
+// others.
+ChartHour chart_hour(float muf, float lower_limit) {
   float upper = 1.1f * muf;
   if (upper - muf < 2) upper = muf + 2;
   if (lower_limit > muf) muf = lower_limit;
   if (lower_limit > upper) upper = lower_limit;
-  CurveY y{y_of(muf), y_of(lower_limit), y_of(upper)};
+  return ChartHour{muf, upper, lower_limit};
+}
+
+// The curve points, clamped to the plot area (curves stop at the 40 MHz edge).
+CurveY curve_y(const ChartHour& hour) {
+  CurveY y{y_of(hour.muf_mhz), y_of(hour.lower_mhz), y_of(hour.upper_mhz)};
   if (y.muf > 200) y.muf = bottom_y;
   if (y.lower >= 200) y.lower = bottom_y;
   if (y.upper >= 200) y.upper = bottom_y;
@@ -139,7 +160,8 @@ CurveY curve_y(float muf, float lower_limit) {
 // (the default rounding mode).
 int pixel_of(float coordinate) { return static_cast<int>(std::nearbyint(coordinate)); }
 
-void draw_curves(platform::Console& console, int x, const CurveY& now, int xp, const CurveY& before) {
+void draw_curves(platform::Console& console, int x, const CurveY& now, int xp,
+                 const CurveY& before) {
   console.line(x, pixel_of(now.muf), xp, pixel_of(before.muf), platform::solid_line);
   console.line(x, pixel_of(now.muf + 1), xp, pixel_of(before.muf + 1), platform::solid_line);
   console.line(x, pixel_of(now.lower), xp, pixel_of(before.lower), platform::solid_line);
@@ -171,15 +193,12 @@ void wait_for_escape(platform::Console& console) {
 
 }  // namespace
 
-void plot_chart(platform::Machine& machine, platform::RecordFile& config_file,
-                std::int16_t& chart_target, float& chart_mode, std::string& transmitter_longitude,
-                std::string& transmitter_latitude, float& sunspot_number,
-                std::string& solar_flux_text, std::string& station_name,
-                std::string& receiver_longitude, std::string& receiver_latitude,
-                float& receiver_edited, std::string& chart_date, float& long_path) {
-  platform::Console& console = machine.console;
-  chart_target = static_cast<std::int16_t>(chart_target - 160);
-  const int r = chart_target;
+ChartHours draw_chart(platform::Console& console, platform::RecordFile& config_file, int r,
+                      float chart_mode, const std::string& transmitter_longitude,
+                      const std::string& transmitter_latitude, float sunspot_number,
+                      const std::string& solar_flux_text, const std::string& station_name,
+                      const std::string& receiver_longitude, const std::string& receiver_latitude,
+                      float receiver_edited, const std::string& chart_date, float long_path) {
   console.cls();
   console.screen_graphics();
 
@@ -192,22 +211,37 @@ void plot_chart(platform::Machine& machine, platform::RecordFile& config_file,
   draw_grid_marks(console);
   write_axis_labels(console);
 
-  PathEnds ends = choose_path_ends(config_file, r, chart_mode, transmitter_longitude,
-                                   transmitter_latitude, receiver_longitude, receiver_latitude,
-                                   receiver_edited);
+  PathEnds ends =
+      choose_path_ends(config_file, r, chart_mode, transmitter_longitude, transmitter_latitude,
+                       receiver_longitude, receiver_latitude, receiver_edited);
+  ChartHours hours;
   HourPrediction prediction;
   CurveY before;
   for (int h = 0; h <= 24; ++h) {
     prediction = predict_hour(static_cast<float>(h), sunspot_number, ends.transmitter,
                               ends.receiver, chart_date, long_path);
-    CurveY now = curve_y(prediction.muf, prediction.lower_limit);
+    hours[static_cast<std::size_t>(h)] = chart_hour(prediction.muf, prediction.lower_limit);
+    CurveY now = curve_y(hours[static_cast<std::size_t>(h)]);
     if (h == 0) before = now;
     int x = 60 + 10 * h;
     draw_curves(console, x, now, x - (h == 0 ? 0 : 10), before);
     before = now;
   }
   write_values(console, prediction, solar_flux_text, long_path);
-  wait_for_escape(console);
+  return hours;
+}
+
+void plot_chart(platform::Machine& machine, platform::RecordFile& config_file,
+                std::int16_t& chart_target, float& chart_mode, std::string& transmitter_longitude,
+                std::string& transmitter_latitude, float& sunspot_number,
+                std::string& solar_flux_text, std::string& station_name,
+                std::string& receiver_longitude, std::string& receiver_latitude,
+                float& receiver_edited, std::string& chart_date, float& long_path) {
+  chart_target = static_cast<std::int16_t>(chart_target - 160);
+  draw_chart(machine.console, config_file, chart_target, chart_mode, transmitter_longitude,
+             transmitter_latitude, sunspot_number, solar_flux_text, station_name,
+             receiver_longitude, receiver_latitude, receiver_edited, chart_date, long_path);
+  wait_for_escape(machine.console);
 }
 
 }  // namespace propchart

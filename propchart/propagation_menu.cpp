@@ -20,7 +20,6 @@ namespace {
 
 using platform::write_at;
 
-constexpr std::string_view state_file_name = "TEMP.DAT";
 constexpr std::string_view main_program = "WV";
 
 constexpr char double_horizontal = static_cast<char>(205);
@@ -109,8 +108,8 @@ void read_receiver_state(RunFiles& files, RunValues& values) {
 void start_run(platform::Machine& machine, RunFiles& files, RunValues& values) {
   machine.console.cls();
   values.chart_date = machine.console.system_date().substr(0, 5);
-  files.state_file =
-      machine.disk.open_record(state_file_name, common::receiver_state_record_length);
+  files.state_file = machine.disk.open_record(common::receiver_state_file_name,
+                                              common::receiver_state_record_length);
   files.config_file =
       machine.disk.open_record(common::config_file_name, common::config_record_length);
   take_receiver_position(files, values);
