@@ -21,14 +21,6 @@ Picture::Picture(int picture_width, int picture_height)
       height(picture_height),
       pixels(static_cast<std::size_t>(picture_width) * picture_height, 0) {}
 
-bool Picture::at(int x, int y) const {
-  return pixels[static_cast<std::size_t>(y) * width + x] != 0;
-}
-
-void Picture::set(int x, int y, bool foreground) {
-  pixels[static_cast<std::size_t>(y) * width + x] = foreground ? 1 : 0;
-}
-
 Picture surface_picture(const Screen& screen) {
   Picture picture(graphics_width, graphics_height);
   picture.pixels = screen.pixels;

@@ -17,9 +17,12 @@ struct Picture {
 
   Picture() = default;
   Picture(int picture_width, int picture_height);
-  bool at(int x, int y) const;
-  void set(int x, int y, bool foreground);
+  bool at(int x, int y) const { return pixels[index(x, y)] != 0; }
+  void set(int x, int y, bool foreground) { pixels[index(x, y)] = foreground ? 1 : 0; }
   bool operator==(const Picture&) const = default;
+
+ private:
+  std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
 };
 
 // The surface alone, without its text grid.

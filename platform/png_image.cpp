@@ -62,7 +62,7 @@ std::vector<std::uint8_t> encode_png(const Picture& picture) {
   uLongf compressed_size = compressBound(static_cast<uLong>(raw.size()));
   Bytes compressed(compressed_size);
   if (compress2(compressed.data(), &compressed_size, raw.data(), static_cast<uLong>(raw.size()),
-                Z_BEST_COMPRESSION) != Z_OK) {
+                Z_DEFAULT_COMPRESSION) != Z_OK) {
     return {};
   }
   compressed.resize(compressed_size);

@@ -24,13 +24,21 @@ std::optional<Box> changed_box(const Picture& shown, const Picture& next) {
 }
 
 // The picture scaled and placed in the image, which reaches from the screen's corner to
-// the picture's bottom right corner; the rest is background.
+// the picture's bottom right corner; the rest is background. Built a row at a time: each
+// scaled row is copied `scale` times.
 Picture placed_picture(const Picture& picture, const ImageLayout& layout) {
-  Picture scaled = scale_picture(picture, layout.scale);
-  Picture placed(layout.left + scaled.width, layout.top + scaled.height);
-  for (int y = 0; y < scaled.height; ++y) {
-    for (int x = 0; x < scaled.width; ++x) {
-      placed.set(layout.left + x, layout.top + y, scaled.at(x, y));
+  int scale = layout.scale;
+  Picture placed(layout.left + scale * picture.width, layout.top + scale * picture.height);
+  auto width = static_cast<std::size_t>(placed.width);
+  for (int y = 0; y < picture.height; ++y) {
+    auto row =
+        placed.pixels.begin() + static_cast<std::ptrdiff_t>((layout.top + scale * y) * width);
+    const std::uint8_t* source = &picture.pixels[static_cast<std::size_t>(y) * picture.width];
+    for (int x = 0; x < picture.width; ++x) {
+      std::fill_n(row + layout.left + scale * x, scale, source[x]);
+    }
+    for (int copy = 1; copy < scale; ++copy) {
+      std::copy_n(row, width, row + static_cast<std::ptrdiff_t>(copy * width));
     }
   }
   return placed;
