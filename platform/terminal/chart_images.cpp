@@ -63,23 +63,25 @@ void ChartImages::choose(std::string& input) {
 }
 
 ImageFlush ChartImages::flush(const Screen& screen, bool cleared, std::string& input) {
+  // A cleared screen has lost its sixel images, but kitty images stay until deleted.
+  std::string removed = cleared ? leave() : "";
   if (cleared) shown_.reset();
   if (screen.mode != ScreenMode::graphics) {
     shown_.reset();
-    return ImageFlush{false, leave()};
+    return ImageFlush{false, removed + leave()};
   }
   choose(input);
-  if (drawing() == ChartDrawing::braille) return {};
+  if (drawing() == ChartDrawing::braille) return ImageFlush{false, removed};
   if (!shown_) layout_ = image_layout(current_cell_size(answers_), image_rows(drawing()));
   // A window whose cells became too small for the picture gets braille until it grows.
-  if (layout_.scale == 0) return {};
+  if (layout_.scale == 0) return ImageFlush{false, removed};
   Picture next = graphics_picture(screen);
   std::optional<ImagePatch> patch = image_patch(shown_ ? &*shown_ : nullptr, next, layout_);
   shown_ = std::move(next);
-  if (!patch) return ImageFlush{true, ""};
+  if (!patch) return ImageFlush{true, removed};
   images_on_screen_ = true;
-  return ImageFlush{true,
-                    ansi::cursor_to(patch->row, patch->column) + image_bytes(drawing(), *patch)};
+  return ImageFlush{
+      true, removed + ansi::cursor_to(patch->row, patch->column) + image_bytes(drawing(), *patch)};
 }
 
 std::string ChartImages::leave() {
