@@ -1,9 +1,11 @@
 #include "platform/font_8x8.hpp"
 
+#include "platform/cp437.hpp"
+
 namespace platform {
 namespace {
 
-constexpr std::uint8_t degree_sign = 248;
+constexpr auto degree_sign = static_cast<std::uint8_t>(cp437::degree_sign);
 
 // Characters 32 to 126: 5 x 7 pixels in their 8 x 8 cells, with blank columns at both sides
 // and a blank bottom row, so that neighbouring characters never touch.

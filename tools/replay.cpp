@@ -22,6 +22,7 @@
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "platform/virtual/virtual_console.hpp"
+#include "platform/virtual/virtual_programs.hpp"
 #include "propchart/propagation_menu.hpp"
 #ifdef REPLAY_HAS_CHART_IMAGE
 #include "tools/chart_image.hpp"
@@ -29,9 +30,7 @@
 
 namespace {
 
-using MainProcedure = int (*)(platform::Machine&);
-
-const std::map<std::string, MainProcedure> programs = {
+const std::map<std::string, platform::MainProcedure> main_procedures = {
     {"propchart", propchart::run_propchart},
     {"dbimport", dbimport::run_dbimport},
     {"dbselect", dbselect::run_dbselect},
@@ -54,7 +53,7 @@ std::string today() {
 }
 
 bool parse_options(int argc, char** argv, Options& options) {
-  if (argc < 2 || programs.count(argv[1]) == 0) return false;
+  if (argc < 2 || main_procedures.count(argv[1]) == 0) return false;
   options.program = argv[1];
   options.date = today();
   for (int i = 2; i < argc; i += 2) {
@@ -150,8 +149,9 @@ int main(int argc, char** argv) {
   }
   platform::VirtualConsole console(keys, options.date);
   platform::Disk disk(options.directory);
-  platform::Machine machine{console, disk};
-  std::string ended = platform::run_to_end(programs.at(options.program), machine, console);
+  platform::VirtualPrograms programs(console);
+  platform::Machine machine{console, disk, programs};
+  std::string ended = platform::run_to_end(main_procedures.at(options.program), machine, programs);
 
   std::cout << "ended: " << ended << "\n" << event_log(console) << screen_text(console);
   if (!options.out.empty() && !write_outputs(options.out, console)) {

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
 #include "platform/terminal/kitty_image.hpp"
 #include "platform/terminal/sixel_image.hpp"
-#include "platform/terminal/system_io.hpp"
 #include "platform/terminal/terminal_device.hpp"
 
 namespace platform {
