@@ -5,6 +5,8 @@
 namespace platform {
 namespace {
 
+constexpr int largest_cell_pixels = 1024;
+
 struct Box {
   int left, top, right, bottom;  // right and bottom excluded
 };
@@ -56,7 +58,10 @@ Picture cut(const Picture& picture, const Box& box) {
 
 ImageLayout image_layout(PixelSize cell, int rows) {
   ImageLayout layout{cell};
-  if (!cell.known()) return layout;
+  // The sizes come from the terminal: a cell beyond any screen's is not believed.
+  if (!cell.known() || cell.width > largest_cell_pixels || cell.height > largest_cell_pixels) {
+    return layout;
+  }
   int area_width = text_columns * cell.width, area_height = text_rows * cell.height;
   layout.scale = std::min(area_width / graphics_width, rows * cell.height / graphics_height);
   if (layout.scale == 0) return layout;

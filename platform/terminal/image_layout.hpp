@@ -20,6 +20,7 @@ struct ImageLayout {
 
 // The layout for cells of `cell` pixels when the image may use the first `rows` rows: a
 // sixel image that reaches the last row makes the terminal scroll, so sixel uses 24.
+// Scale 0 for an unknown cell size and for cells larger than 1024 pixels.
 ImageLayout image_layout(PixelSize cell, int rows);
 
 // A part of the image: its top left corner is that of the cell (row, column), from 1.

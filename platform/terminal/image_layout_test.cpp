@@ -23,6 +23,9 @@ TEST(ImageLayout, LargestWholeFactorCentred) {
       {{10, 20}, 24, {{10, 20}, 2, 80, 50}},
       {{9, 17}, 24, {{9, 17}, 2, 40, 8}},
       {{3, 8}, 25, {{3, 8}, 0, 0, 0}},
+      // Sizes a terminal may claim beyond any screen's.
+      {{1025, 20}, 25, {{1025, 20}, 0, 0, 0}},
+      {{10, 2000000000}, 25, {{10, 2000000000}, 0, 0, 0}},
       {{}, 25, {{}, 0, 0, 0}},
   };
   for (const Case& c : cases) {
