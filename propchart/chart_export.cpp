@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <vector>
 
 #include "common/config_record.hpp"
 #include "common/numbers.hpp"
 #include "common/receiver_state_record.hpp"
+#include "platform/local_date.hpp"
 #include "platform/picture.hpp"
 #include "platform/png_image.hpp"
 #include "platform/virtual/virtual_console.hpp"
@@ -77,15 +77,6 @@ bool open_existing(platform::Disk& disk, std::string_view name, int record_lengt
   error = "cannot read " + std::string(name) + " (" +
           (disk.exists(name) ? platform::last_disk_error() : std::strerror(ENOENT)) + ")";
   return false;
-}
-
-std::string today_text() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
 }
 
 }  // namespace
@@ -177,7 +168,7 @@ int run_chart_export(std::span<const std::string_view> arguments) {
     return 2;
   }
   platform::Disk disk(".");
-  int status = export_chart(disk, *options, today_text(), error);
+  int status = export_chart(disk, *options, platform::local_date(), error);
   if (status != 0) std::fprintf(stderr, "propchart: %s\n", error.c_str());
   return status;
 }

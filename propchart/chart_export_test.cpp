@@ -6,36 +6,17 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/config_record.hpp"
-#include "common/receiver_state_record.hpp"
 #include "platform/picture.hpp"
 #include "platform/png_image.hpp"
 #include "propchart/propagation_menu.hpp"
+#include "propchart/test_fixtures.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
 
 using propchart::ChartExportOptions;
+using propchart_test::write_station_files;
 using testing_support::TestMachine;
-
-std::vector<std::uint8_t> as_vector(std::span<const std::uint8_t> bytes) {
-  return {bytes.begin(), bytes.end()};
-}
-
-// A receiving station in Kansas; the station's transmitter is London.
-void write_station_files(TestMachine& test) {
-  common::ConfigRecord config;
-  config.receiver_latitude = " 39\xF8 06' N";
-  config.receiver_longitude = " 94\xF8 38' W";
-  test.write_file("COM.DAT", as_vector(common::encode_config(config)));
-  common::ReceiverStateRecord state;
-  state.sunspot_number = 104.96f;
-  state.solar_flux_text = "150";
-  state.station_name = "BBC WORLD SERVICE";
-  state.transmitter_latitude = " 51\xF8 30' N";
-  state.transmitter_longitude = " 00\xF8 07' W";
-  test.write_file("TEMP.DAT", as_vector(common::encode_receiver_state(state)));
-}
 
 std::optional<ChartExportOptions> parse(std::vector<std::string_view> arguments,
                                         std::string& error) {

@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
+#include "platform/local_date.hpp"
 #include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
 #include "platform/terminal/diff_renderer.hpp"
@@ -198,14 +198,7 @@ void TerminalConsole::pause_seconds(int seconds) {
   }
 }
 
-std::string TerminalConsole::system_date() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
+std::string TerminalConsole::system_date() { return local_date(); }
 
 void TerminalConsole::give_back() {
   // Frames count from 1 in every program: the mark is set back, so that the next

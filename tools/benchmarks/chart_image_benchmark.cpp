@@ -9,12 +9,6 @@
 //
 //   chart_image_benchmark   (propchart and make_sample_data are taken from its own folder)
 
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/benchmarks/propchart_in_pty.hpp"
+
 namespace {
 
 constexpr int runs = 9;
@@ -32,36 +28,12 @@ constexpr std::string_view device_attributes_query = "\x1B[c";
 constexpr std::string_view sixel_answer = "\x1B[?63;1;2;4;6c";
 constexpr std::string_view kitty_answer = "\x1B_Gi=31;OK\x1B\\";
 
-using Clock = std::chrono::steady_clock;
+using benchmark::Child;
+using benchmark::Clock;
+using benchmark::frame_mark;
 
-struct Child {
-  pid_t pid = -1;
-  int terminal = -1;
-};
-
-std::string frame_mark(int frame) { return "\x1B]2;frame " + std::to_string(frame) + "\x07"; }
-
-// Reads the program's output until `mark` has come, answering the terminal queries on the
-// way; returns all of it ("" on a timeout).
 std::string read_until(const Child& child, const std::string& mark, std::string_view answer) {
-  std::string output;
-  bool answered = false;
-  auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (output.find(mark) == std::string::npos) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return "";
-    pollfd ready{child.terminal, POLLIN, 0};
-    if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
-    char bytes[65536];
-    ssize_t got = read(child.terminal, bytes, sizeof bytes);
-    if (got <= 0) return "";
-    output.append(bytes, static_cast<std::size_t>(got));
-    if (!answered && output.find(device_attributes_query) != std::string::npos) {
-      answered = write(child.terminal, answer.data(), answer.size()) ==
-                 static_cast<ssize_t>(answer.size());
-    }
-  }
-  return output;
+  return benchmark::read_until(child, mark, {device_attributes_query, answer});
 }
 
 Child start_propchart(const std::filesystem::path& program, const std::filesystem::path& directory,
@@ -71,23 +43,7 @@ Child start_propchart(const std::filesystem::path& program, const std::filesyste
   size.ws_col = 80;
   size.ws_xpixel = 80 * 12;
   size.ws_ypixel = 25 * 23;
-  Child child;
-  child.pid = forkpty(&child.terminal, nullptr, nullptr, &size);
-  if (child.pid == 0) {
-    if (chdir(directory.c_str()) != 0) _exit(127);
-    setenv("SUITE_FRAME_TITLE", "1", 1);
-    setenv("SUITE_CHART", drawing, 1);
-    setenv("TERM", "xterm", 1);
-    execl(program.c_str(), "propchart", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return child;
-}
-
-void stop(Child& child) {
-  kill(child.pid, SIGTERM);
-  waitpid(child.pid, nullptr, 0);
-  close(child.terminal);
+  return benchmark::start_propchart(program, directory, size, {{"SUITE_CHART", drawing}});
 }
 
 struct Figures {
@@ -125,7 +81,7 @@ bool run_once(const std::filesystem::path& bin, const std::string& scratch, cons
     done = !menu.empty();
   }
   chart(figures.second_ms);
-  stop(child);
+  benchmark::stop(child);
   return done;
 }
 
