@@ -1,7 +1,8 @@
 # The chart as a sixel image in a real terminal: Debian's xterm in VT340 mode under Xvfb.
 # ENTER on the first menu entry; the window's picture area, scaled back, is pixel for
 # pixel replay's chart.png of the same entry; the blinking "Esc" changes only its three
-# cells; Esc gives back the text screen exactly as it was before the chart.
+# cells; a larger window gets the same picture again; Esc gives back the text screen
+# exactly as it was before the chart.
 # Skips (status 77) when xterm, Xvfb, xdotool, xwd or ImageMagick is not installed.
 source "$(dirname "$0")/lib.sh"
 e2e_init xterm-chart "$1" "$2"
@@ -112,6 +113,14 @@ until_true "a new frame" frame_after "$before_chart"
 until_true "the chart as replay draws it" chart_matches
 outside_is_black
 until_true "Esc blinking" esc_shown
+
+# A larger window: the screen is drawn anew, the picture where it was and nothing else.
+before_resize=$(frame_number)
+xdotool windowsize "$win" $((width + 3 * cell_width)) $((height + 2 * cell_height))
+until_true "a frame after the resize" frame_after "$before_resize"
+until_true "the chart again after the resize" chart_matches
+outside_is_black
+xdotool windowsize "$win" "$width" "$height"
 
 before_escape=$(frame_number)
 xdotool key Escape
