@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <vector>
 
 #include "common/config_record.hpp"
@@ -53,8 +54,6 @@ bool take_option(std::string_view option, std::string_view value, ChartExportOpt
   } else if (option == "--png") {
     options.png_file = std::string(value);
     return !value.empty();
-  } else {
-    error = "unknown option " + std::string(option);
   }
   return false;
 }
@@ -79,23 +78,45 @@ bool open_existing(platform::Disk& disk, std::string_view name, int record_lengt
   return false;
 }
 
+// What the menu's chart would be given: TEMP.DAT's values, --flux converted as the flux
+// dialog does, the date, and the receiver of COM.DAT (no receiver edited).
+ChartValues chart_values(const common::ReceiverStateRecord& state,
+                         const ChartExportOptions& options, const std::string& today) {
+  ChartValues values;
+  values.chart_mode = options.menu_entry == 0 ? transmitter_chart_mode : 0;
+  values.transmitter_latitude = state.transmitter_latitude;
+  values.transmitter_longitude = state.transmitter_longitude;
+  values.sunspot_number = state.sunspot_number;
+  values.solar_flux_text = state.solar_flux_text;
+  if (options.flux) {
+    values.solar_flux_text = *options.flux;
+    values.sunspot_number = sunspot_number_for_flux(common::numeric_value(*options.flux));
+  }
+  values.station_name = state.station_name;
+  values.chart_date = options.date.empty() ? today : options.date;
+  values.long_path = options.long_path ? 1.0f : 0.0f;
+  return values;
+}
+
+// The region the menu's ENTER on the entry charts, or the plot dialog's Y.
+int chart_region(const ChartExportOptions& options) {
+  if (options.menu_entry == 0) return transmitter_chart_target - list_offset;
+  return region_list[static_cast<std::size_t>(options.menu_entry - 1)].region;
+}
+
 }  // namespace
 
-std::optional<ChartExportOptions> parse_chart_export(std::span<const std::string_view> arguments,
+std::optional<ChartExportOptions> parse_chart_export(const platform::GivenOptions& given,
                                                      std::string& error) {
   ChartExportOptions options;
   bool transmitter = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string_view option = arguments[i];
+  for (const auto& [option, value] : given) {
     if (option == "--long") {
       options.long_path = true;
     } else if (option == "--transmitter") {
       transmitter = true;
-    } else if (i + 1 >= arguments.size()) {
-      error = std::string(option) + " needs a value";
-      return std::nullopt;
-    } else if (!take_option(option, arguments[++i], options, error)) {
-      if (error.empty()) error = std::string(option) + " needs a file name";
+    } else if (!take_option(option, value, options, error)) {
+      if (error.empty()) error = option + " needs a file name";
       return std::nullopt;
     }
   }
@@ -127,22 +148,10 @@ int export_chart(platform::Disk& disk, const ChartExportOptions& options, const 
                      config_bytes, error)) {
     return 1;
   }
-  common::ReceiverStateRecord state = common::decode_receiver_state(state_bytes);
-  if (options.flux) {
-    state.solar_flux_text = *options.flux;
-    state.sunspot_number = sunspot_number_for_flux(common::numeric_value(*options.flux));
-  }
-  // The menu's ENTER on entry N, or the plot dialog's Y.
-  bool transmitter = options.menu_entry == 0;
-  int r = transmitter ? transmitter_chart_target - list_offset
-                      : region_list[static_cast<std::size_t>(options.menu_entry - 1)].region;
-  float chart_mode = transmitter ? transmitter_chart_mode : 0;
-  std::string chart_date = options.date.empty() ? today.substr(0, 5) : options.date;
+  ChartValues values =
+      chart_values(common::decode_receiver_state(state_bytes), options, today.substr(0, 5));
   platform::VirtualConsole console;
-  ChartHours hours =
-      draw_chart(console, config_file, r, chart_mode, state.transmitter_longitude,
-                 state.transmitter_latitude, state.sunspot_number, state.solar_flux_text,
-                 state.station_name, "", "", 0, chart_date, options.long_path ? 1.0f : 0.0f);
+  ChartHours hours = draw_chart(console, config_file, chart_region(options), values);
   if (!options.csv_file.empty() && !write_file(options.csv_file, chart_csv(hours))) {
     error = "cannot write " + options.csv_file + " (" + std::strerror(errno) + ")";
     return 1;
@@ -159,17 +168,14 @@ int export_chart(platform::Disk& disk, const ChartExportOptions& options, const 
   return 0;
 }
 
-int run_chart_export(std::span<const std::string_view> arguments) {
+int run_chart_export(const platform::ProgramDescription& program,
+                     const platform::GivenOptions& given) {
   std::string error;
-  std::optional<ChartExportOptions> options = parse_chart_export(arguments, error);
-  if (!options) {
-    std::fprintf(stderr, "propchart: %s\n%.*s", error.c_str(),
-                 static_cast<int>(chart_export_usage.size()), chart_export_usage.data());
-    return 2;
-  }
+  std::optional<ChartExportOptions> options = parse_chart_export(given, error);
+  if (!options) return platform::report_usage_fault(program, error, std::cerr);
   platform::Disk disk(".");
   int status = export_chart(disk, *options, platform::local_date(), error);
-  if (status != 0) std::fprintf(stderr, "propchart: %s\n", error.c_str());
+  if (status != 0) std::cerr << program.name << ": " << error << "\n";
   return status;
 }
 

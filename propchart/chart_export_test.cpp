@@ -18,9 +18,8 @@ using propchart::ChartExportOptions;
 using propchart_test::write_station_files;
 using testing_support::TestMachine;
 
-std::optional<ChartExportOptions> parse(std::vector<std::string_view> arguments,
-                                        std::string& error) {
-  return propchart::parse_chart_export(arguments, error);
+std::optional<ChartExportOptions> parse(const platform::GivenOptions& given, std::string& error) {
+  return propchart::parse_chart_export(given, error);
 }
 
 std::string read_all(const std::filesystem::path& path) {
@@ -30,10 +29,14 @@ std::string read_all(const std::filesystem::path& path) {
 
 TEST(ChartExportOptions, AcceptsTheOptions) {
   std::string error;
-  std::optional<ChartExportOptions> options =
-      parse({"--region", "4", "--long", "--date", "12-24", "--flux", "120", "--csv", "a.csv",
-             "--png", "a.png", "--scale", "3"},
-            error);
+  std::optional<ChartExportOptions> options = parse({{"--region", "4"},
+                                                     {"--long", ""},
+                                                     {"--date", "12-24"},
+                                                     {"--flux", "120"},
+                                                     {"--csv", "a.csv"},
+                                                     {"--png", "a.png"},
+                                                     {"--scale", "3"}},
+                                                    error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->menu_entry, 4);
   EXPECT_TRUE(options->long_path);
@@ -42,7 +45,7 @@ TEST(ChartExportOptions, AcceptsTheOptions) {
   EXPECT_EQ(options->csv_file, "a.csv");
   EXPECT_EQ(options->png_file, "a.png");
   EXPECT_EQ(options->scale, 3);
-  options = parse({"--transmitter"}, error);
+  options = parse({{"--transmitter", ""}}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->menu_entry, 0);
   EXPECT_EQ(options->scale, 1);
@@ -50,27 +53,26 @@ TEST(ChartExportOptions, AcceptsTheOptions) {
 }
 
 TEST(ChartExportOptions, RefusesBadOptionsWithTheReason) {
-  const std::vector<std::vector<std::string_view>> refused = {
-      {},
-      {"--long"},
-      {"--region", "4", "--transmitter"},
-      {"--region", "0"},
-      {"--region", "17"},
-      {"--region", "4x"},
-      {"--region"},
-      {"--region", "4", "--date", "13-01"},
-      {"--region", "4", "--date", "02-30"},
-      {"--region", "4", "--date", "1224"},
-      {"--region", "4", "--flux", "59"},
-      {"--region", "4", "--flux", "251"},
-      {"--region", "4", "--scale", "0"},
-      {"--region", "4", "--png", ""},
-      {"--region", "4", "--colour"},
+  const std::vector<platform::GivenOptions> refused = {
+      {{"--long", ""}},
+      {{"--region", "4"}, {"--transmitter", ""}},
+      {{"--region", "0"}},
+      {{"--region", "17"}},
+      {{"--region", "4x"}},
+      {{"--region", ""}},
+      {{"--region", "4"}, {"--date", "13-01"}},
+      {{"--region", "4"}, {"--date", "02-30"}},
+      {{"--region", "4"}, {"--date", "1224"}},
+      {{"--region", "4"}, {"--flux", "59"}},
+      {{"--region", "4"}, {"--flux", "251"}},
+      {{"--region", "4"}, {"--scale", "0"}},
+      {{"--region", "4"}, {"--scale", "17"}},
+      {{"--region", "4"}, {"--png", ""}},
   };
-  for (const auto& arguments : refused) {
+  for (const platform::GivenOptions& given : refused) {
     std::string error;
-    EXPECT_FALSE(parse(arguments, error)) << testing::PrintToString(arguments);
-    EXPECT_FALSE(error.empty()) << testing::PrintToString(arguments);
+    EXPECT_FALSE(parse(given, error)) << testing::PrintToString(given);
+    EXPECT_FALSE(error.empty()) << testing::PrintToString(given);
   }
 }
 
