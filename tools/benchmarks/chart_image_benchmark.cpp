@@ -106,7 +106,10 @@ int main() {
   const Drawing drawings[] = {{"braille", std::string(sixel_answer)},
                               {"sixel", std::string(sixel_answer)},
                               {"kitty", std::string(kitty_answer) + std::string(sixel_answer)}};
-  std::printf("chart on 80 x 25 cells of 12 x 23 pixels, median of %d runs\n", runs);
+  std::printf(
+      "chart on 80 x 25 cells of 12 x 23 pixels, median of %d runs; the first chart of a run\n"
+      "asks the terminal what it shows (sixel and kitty only)\n",
+      runs);
   for (const Drawing& drawing : drawings) {
     Figures figures;
     for (int run = 0; run < runs; ++run) {
@@ -116,7 +119,7 @@ int main() {
       }
     }
     std::printf(
-        "%-8s ENTER to chart: first %.2f ms (asking the terminal), again %.2f ms; "
+        "%-8s ENTER to chart: first %.2f ms, again %.2f ms; "
         "chart %zu bytes, Esc blink %zu bytes\n",
         drawing.name, median(figures.first_ms), median(figures.second_ms), figures.chart_bytes,
         figures.blink_bytes);
