@@ -33,7 +33,7 @@ bool large_enough(WindowSize size) {
 TerminalOptions terminal_options_from_environment() {
   TerminalOptions options;
   const char* term = std::getenv("TERM");
-  options.linux_console = term != nullptr && std::strncmp(term, "linux", 5) == 0;
+  options.traits = terminal_traits(term != nullptr ? term : "");
   const char* marks = std::getenv("SUITE_FRAME_TITLE");
   options.frame_marks = marks != nullptr && std::strcmp(marks, "1") == 0;
   return options;
@@ -121,7 +121,7 @@ void TerminalConsole::flush() {
   if (!dirty_) return;
   ImageFlush image = chart_images_.flush(screen_, !shown_, input_);
   TerminalFrame next = image.shows_image ? image_text_frame() : compose_frame(screen_);
-  std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.linux_console);
+  std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.traits);
   bytes += image.bytes;
   if (!bytes.empty()) send(std::move(bytes));
   shown_ = next;
