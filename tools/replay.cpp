@@ -18,8 +18,8 @@
 #include "dbimport/dbimport_program.hpp"
 #include "dbselect/dbselect_program.hpp"
 #include "linkmode/linkmode_program.hpp"
-#include "platform/clock.hpp"
 #include "platform/cp437.hpp"
+#include "platform/local_date.hpp"
 #include "platform/machine.hpp"
 #include "platform/virtual/virtual_console.hpp"
 #include "platform/virtual/virtual_programs.hpp"
@@ -46,7 +46,7 @@ struct Options {
 bool parse_options(int argc, char** argv, Options& options) {
   if (argc < 2 || main_procedures.count(argv[1]) == 0) return false;
   options.program = argv[1];
-  options.date = platform::local_date_today();
+  options.date = platform::local_date();
   for (int i = 2; i < argc; i += 2) {
     if (i + 1 >= argc) return false;
     std::string option = argv[i];

@@ -1,10 +1,10 @@
-#include "platform/clock.hpp"
+#include "platform/local_date.hpp"
 
 #include <ctime>
 
 namespace platform {
 
-std::string local_date_today() {
+std::string local_date() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
