@@ -74,11 +74,6 @@ double mean_x(const Screen& screen, int left, int top, int height) {
 
 }  // namespace
 
-ChartDrawing choose_chart_drawing(bool linux_console, bool utf8) {
-  if (!utf8) return ChartDrawing::ascii;
-  return linux_console ? ChartDrawing::blocks : ChartDrawing::braille;
-}
-
 std::string_view braille_cell(const Screen& screen, int row, int column) {
   int left = (column - 1) * cell_width;
   int top = (row - 1) * cell_height;
@@ -145,6 +140,8 @@ std::string_view chart_cell_glyph(const Screen& screen, int row, int column, Cha
     case ChartDrawing::ascii:
       return cp437_to_ascii(static_cast<std::uint8_t>(ascii_chart_cell(screen, row, column)));
     case ChartDrawing::braille:
+    case ChartDrawing::sixel:
+    case ChartDrawing::kitty:
       break;
   }
   std::string_view braille = braille_cell(screen, row, column);

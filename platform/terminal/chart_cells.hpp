@@ -7,21 +7,15 @@
 //            have: 2 x 2 quarters per cell, shown as the nearest of upper half, lower
 //            half, left half, right half and full block;
 //   ascii    one plain ASCII character per cell, following the line through it.
-// Each is a pure function of the surface; choose_chart_drawing() says which one a terminal
-// gets, and is the one place where that is decided.
+// Each is a pure function of the surface; chart_drawing.hpp says which one a terminal gets.
 
 #include <cstdint>
 #include <string_view>
 
 #include "platform/screen.hpp"
+#include "platform/terminal/chart_drawing.hpp"
 
 namespace platform {
-
-enum class ChartDrawing { braille, blocks, ascii };
-
-// Braille where the terminal shows UTF-8 and its font has braille; the console font's
-// blocks on the Linux console; ASCII when the terminal shows no UTF-8.
-ChartDrawing choose_chart_drawing(bool linux_console, bool utf8);
 
 // Terminal cell (row, column), counted from 1, of the surface in each drawing.
 // The braille glyph: each dot stands for a 2 x 2 block of pixels and is set when any of
@@ -36,7 +30,8 @@ std::uint8_t block_cell(const Screen& screen, int row, int column);
 char ascii_chart_cell(const Screen& screen, int row, int column);
 
 // The cell as the drawing shows it, as UTF-8 (plain ASCII for the ascii drawing): a view
-// of a table that lives as long as the program. A blank cell is " ".
+// of a table that lives as long as the program. A blank cell is " ". An image drawing
+// gives the braille cell (the text frame under an image is blank anyway).
 std::string_view chart_cell_glyph(const Screen& screen, int row, int column, ChartDrawing drawing);
 
 }  // namespace platform

@@ -22,11 +22,11 @@ Screen surface_with(const std::vector<Pixel>& pixels) {
   return screen;
 }
 
-TEST(ChartDrawingChoice, FollowsTheTerminal) {
-  EXPECT_EQ(platform::choose_chart_drawing(false, true), ChartDrawing::braille);
-  EXPECT_EQ(platform::choose_chart_drawing(true, true), ChartDrawing::blocks);
-  EXPECT_EQ(platform::choose_chart_drawing(false, false), ChartDrawing::ascii);
-  EXPECT_EQ(platform::choose_chart_drawing(true, false), ChartDrawing::ascii);
+TEST(CharacterChartDrawing, FollowsTheTerminal) {
+  EXPECT_EQ(platform::character_chart_drawing(false, true), ChartDrawing::braille);
+  EXPECT_EQ(platform::character_chart_drawing(true, true), ChartDrawing::blocks);
+  EXPECT_EQ(platform::character_chart_drawing(false, false), ChartDrawing::ascii);
+  EXPECT_EQ(platform::character_chart_drawing(true, false), ChartDrawing::ascii);
 }
 
 // Terminal cell (1, 1) covers x 0-3, y 0-7: quarters of 2 x 4 pixels.

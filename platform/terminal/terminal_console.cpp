@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
+#include "platform/local_date.hpp"
 #include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
 #include "platform/terminal/diff_renderer.hpp"
@@ -59,12 +59,13 @@ TerminalOptions terminal_options_from_environment() {
   options.frame_marks = marks != nullptr && std::strcmp(marks, "1") == 0;
   options.style.utf8 = shows_utf8(std::getenv(force_utf8_variable), std::getenv("LC_ALL"),
                                   std::getenv("LC_CTYPE"), std::getenv("LANG"));
-  options.style.chart = choose_chart_drawing(options.traits.linux_console, options.style.utf8);
+  options.style.chart = character_chart_drawing(options.traits.linux_console, options.style.utf8);
   return options;
 }
 
 TerminalConsole::TerminalConsole(TerminalOptions options, std::optional<Handover> start)
     : options_(std::move(options)),
+      chart_images_(options_.style.chart),
       next_work_flush_(coarse_milliseconds() + work_flush_milliseconds),
       last_input_(Clock::now()) {
   if (!start) return;
@@ -76,7 +77,7 @@ bool TerminalConsole::take_over_terminal(const std::optional<Handover>& start) {
   if (start && start->terminal_kept && adopt_terminal(start->shell_settings)) {
     hand_back_at_end_ = start->parent_waits;
     if (start->screen_shown && large_enough(window_size())) {
-      shown_ = compose_frame(screen_, options_.style);
+      shown_ = frame_of(screen_);
       dirty_ = false;
     }
     return true;
@@ -184,10 +185,16 @@ void TerminalConsole::drop_typed_keys() {
   write_all(STDOUT_FILENO, ansi::bell);
 }
 
+TerminalFrame TerminalConsole::frame_of(const Screen& screen) const {
+  return compose_frame(screen, FrameStyle{options_.style.utf8, chart_images_.cell_drawing()});
+}
+
 void TerminalConsole::draw() {
   if (!dirty_) return;
-  TerminalFrame next = compose_frame(screen_, options_.style);
+  ImageFlush image = chart_images_.flush(screen_, !shown_, input_);
+  TerminalFrame next = image.shows_image ? image_text_frame() : frame_of(screen_);
   std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.traits);
+  bytes += image.bytes;
   if (!bytes.empty()) send(std::move(bytes));
   shown_ = next;
   dirty_ = false;
@@ -287,14 +294,7 @@ void TerminalConsole::pause_seconds(int seconds) {
   }
 }
 
-std::string TerminalConsole::system_date() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
+std::string TerminalConsole::system_date() { return local_date(); }
 
 void TerminalConsole::reset_frame_mark() {
   // Frames count from 1 in every program: the mark is set back, so that the next
@@ -302,15 +302,23 @@ void TerminalConsole::reset_frame_mark() {
   if (options_.frame_marks) write_all(STDOUT_FILENO, ansi::title("frame 0"));
 }
 
+// Images are removed before the terminal changes hands: a kitty image would stay.
+void TerminalConsole::leave_images() { write_all(STDOUT_FILENO, chart_images_.leave()); }
+
 void TerminalConsole::give_back() {
   reset_frame_mark();
+  leave_images();
   give_back_terminal();
 }
 
-void TerminalConsole::pass_terminal_on() { reset_frame_mark(); }
+void TerminalConsole::pass_terminal_on() {
+  reset_frame_mark();
+  leave_images();
+}
 
 void TerminalConsole::lend_terminal() {
   reset_frame_mark();
+  leave_images();
   platform::lend_terminal();
 }
 
@@ -320,7 +328,8 @@ Handover TerminalConsole::handover_for_next(bool keep_terminal, bool parent_wait
     flush_without_waiting();
     handover.terminal_kept = true;
     handover.shell_settings = terminal_shell_settings();
-    handover.screen_shown = shown_.has_value() && !dirty_;
+    // An image is no frame of cells: the next program draws a graphics screen anew.
+    handover.screen_shown = shown_.has_value() && !dirty_ && screen_.mode == ScreenMode::text;
     handover.unread_input = std::string(unread());
   }
   handover.screen = screen_;
@@ -335,7 +344,7 @@ void TerminalConsole::take_back(std::optional<Handover> handed_back, std::string
   if (handed_back && handed_back->terminal_kept) {
     // The child left the terminal raw on its final screen, with the keys it did not use.
     adopt_lent_terminal();
-    if (handed_back->screen_shown) shown_ = compose_frame(handed_back->screen, options_.style);
+    if (handed_back->screen_shown) shown_ = frame_of(handed_back->screen);
     take_unread(std::move(handed_back->unread_input));
     return;
   }

@@ -13,6 +13,7 @@
 
 #include "platform/console.hpp"
 #include "platform/screen.hpp"
+#include "platform/terminal/chart_images.hpp"
 #include "platform/terminal/diff_renderer.hpp"
 #include "platform/terminal/screen_handover.hpp"
 #include "platform/terminal/terminal_device.hpp"
@@ -95,7 +96,10 @@ class TerminalConsole : public Console {
   // Waits for the window to change size; keys typed meanwhile are dropped.
   void wait_for_window_change();
   void drop_typed_keys();
+  // The frame of cells that shows `screen` on this terminal.
+  TerminalFrame frame_of(const Screen& screen) const;
   void draw();
+  void leave_images();
   void send(std::string bytes);
   void reset_frame_mark();
   // Waits up to `milliseconds` (-1: without end) for input or a window change, after a
@@ -113,6 +117,7 @@ class TerminalConsole : public Console {
   TerminalOptions options_;
   Screen screen_;
   std::optional<TerminalFrame> shown_;  // nullopt: the terminal's content is unknown
+  ChartImages chart_images_;
   bool dirty_ = true;
   bool size_message_shown_ = false;
   long frame_count_ = 0;

@@ -1,0 +1,105 @@
+#include "platform/terminal/chart_drawing.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ChartDrawing;
+using platform::TerminalAnswers;
+
+TerminalAnswers answered(bool sixel, bool kitty) {
+  TerminalAnswers answers;
+  answers.device_attributes = true;
+  answers.sixel = sixel;
+  answers.kitty_graphics = kitty;
+  return answers;
+}
+
+struct ChoiceCase {
+  const char* name;
+  const char* setting;
+  TerminalAnswers answers;
+  platform::PixelSize cell;
+  ChartDrawing drawing;
+};
+
+TEST(ChooseChartDrawing, FollowsTheAnswersAndTheSetting) {
+  const platform::PixelSize cell{12, 23};
+  const ChoiceCase cases[] = {
+      {"no answer", nullptr, {}, cell, ChartDrawing::braille},
+      {"tmux", nullptr, answered(false, false), cell, ChartDrawing::braille},
+      {"xterm vt340", nullptr, answered(true, false), cell, ChartDrawing::sixel},
+      {"kitty", nullptr, answered(false, true), cell, ChartDrawing::kitty},
+      {"both: kitty", nullptr, answered(true, true), cell, ChartDrawing::kitty},
+      {"sixel without a pixel size", nullptr, answered(true, false), {}, ChartDrawing::braille},
+      {"cells too small for the picture",
+       nullptr,
+       answered(true, false),
+       {3, 8},
+       ChartDrawing::braille},
+      {"sixel needs 24 rows of 200 pixels",
+       nullptr,
+       answered(true, false),
+       {8, 8},
+       ChartDrawing::braille},
+      {"kitty has 25 rows", nullptr, answered(false, true), {8, 8}, ChartDrawing::kitty},
+      {"set to braille", "braille", answered(true, true), cell, ChartDrawing::braille},
+      {"set to sixel", "sixel", {}, cell, ChartDrawing::sixel},
+      {"set to kitty", "kitty", answered(true, false), cell, ChartDrawing::kitty},
+      {"set without a pixel size", "kitty", {}, {}, ChartDrawing::braille},
+      {"unknown setting", "png", answered(true, false), cell, ChartDrawing::sixel},
+  };
+  for (const ChoiceCase& c : cases) {
+    EXPECT_EQ(platform::choose_chart_drawing(platform::chart_drawing_named(c.setting), c.answers,
+                                             c.cell, ChartDrawing::braille),
+              c.drawing)
+        << c.name;
+  }
+}
+
+// On the Linux console (blocks) and without UTF-8 (ascii) the character drawing takes the
+// place of braille wherever no image is shown; the setting names any of the five.
+TEST(ChooseChartDrawing, CharacterCellsAsTheTerminalShowsThem) {
+  const platform::PixelSize cell{12, 23};
+  struct Case {
+    const char* name;
+    const char* setting;
+    TerminalAnswers answers;
+    platform::PixelSize cell;
+    ChartDrawing characters;
+    ChartDrawing drawing;
+  };
+  const Case cases[] = {
+      {"console, no answer", nullptr, {}, cell, ChartDrawing::blocks, ChartDrawing::blocks},
+      {"ascii, tmux", nullptr, answered(false, false), cell, ChartDrawing::ascii,
+       ChartDrawing::ascii},
+      {"ascii, sixel shown", nullptr, answered(true, false), cell, ChartDrawing::ascii,
+       ChartDrawing::sixel},
+      {"console, image too large", nullptr, answered(true, false), {3, 8}, ChartDrawing::blocks,
+       ChartDrawing::blocks},
+      {"set to blocks", "blocks", answered(true, true), cell, ChartDrawing::braille,
+       ChartDrawing::blocks},
+      {"set to ascii", "ascii", {}, cell, ChartDrawing::braille, ChartDrawing::ascii},
+      {"set to braille on the console", "braille", {}, cell, ChartDrawing::blocks,
+       ChartDrawing::braille},
+      {"set to kitty without a pixel size", "kitty", {}, {}, ChartDrawing::ascii,
+       ChartDrawing::ascii},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::choose_chart_drawing(platform::chart_drawing_named(c.setting), c.answers,
+                                             c.cell, c.characters),
+              c.drawing)
+        << c.name;
+  }
+}
+
+TEST(ChooseChartDrawing, AsksTheTerminalOnlyWhenAnImageMayBeChosen) {
+  EXPECT_TRUE(platform::chart_drawing_needs_answers(std::nullopt));
+  EXPECT_TRUE(platform::chart_drawing_needs_answers(ChartDrawing::sixel));
+  EXPECT_TRUE(platform::chart_drawing_needs_answers(ChartDrawing::kitty));
+  EXPECT_FALSE(platform::chart_drawing_needs_answers(ChartDrawing::braille));
+  EXPECT_FALSE(platform::chart_drawing_needs_answers(ChartDrawing::blocks));
+  EXPECT_FALSE(platform::chart_drawing_needs_answers(ChartDrawing::ascii));
+}
+
+}  // namespace
