@@ -5,7 +5,7 @@
 namespace {
 
 constexpr platform::EnvironmentSetting chart_setting[] = {
-    {"SUITE_CHART", "sixel, kitty or braille: how the chart is drawn"},
+    {"SUITE_CHART", "sixel, kitty, braille, blocks or ascii: the chart's drawing"},
 };
 
 constexpr platform::ProgramDescription program{
