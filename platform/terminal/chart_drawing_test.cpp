@@ -62,34 +62,30 @@ TEST(ChooseChartDrawing, FollowsTheAnswersAndTheSetting) {
 TEST(ChooseChartDrawing, CharacterCellsAsTheTerminalShowsThem) {
   const platform::PixelSize cell{12, 23};
   struct Case {
-    const char* name;
-    const char* setting;
-    TerminalAnswers answers;
-    platform::PixelSize cell;
+    ChoiceCase choice;
     ChartDrawing characters;
-    ChartDrawing drawing;
   };
   const Case cases[] = {
-      {"console, no answer", nullptr, {}, cell, ChartDrawing::blocks, ChartDrawing::blocks},
-      {"ascii, tmux", nullptr, answered(false, false), cell, ChartDrawing::ascii,
+      {{"console, no answer", nullptr, {}, cell, ChartDrawing::blocks}, ChartDrawing::blocks},
+      {{"ascii, tmux", nullptr, answered(false, false), cell, ChartDrawing::ascii},
        ChartDrawing::ascii},
-      {"ascii, sixel shown", nullptr, answered(true, false), cell, ChartDrawing::ascii,
-       ChartDrawing::sixel},
-      {"console, image too large", nullptr, answered(true, false), {3, 8}, ChartDrawing::blocks,
+      {{"ascii, sixel shown", nullptr, answered(true, false), cell, ChartDrawing::sixel},
+       ChartDrawing::ascii},
+      {{"console, image too large", nullptr, answered(true, false), {3, 8}, ChartDrawing::blocks},
        ChartDrawing::blocks},
-      {"set to blocks", "blocks", answered(true, true), cell, ChartDrawing::braille,
-       ChartDrawing::blocks},
-      {"set to ascii", "ascii", {}, cell, ChartDrawing::braille, ChartDrawing::ascii},
-      {"set to braille on the console", "braille", {}, cell, ChartDrawing::blocks,
+      {{"set to blocks", "blocks", answered(true, true), cell, ChartDrawing::blocks},
        ChartDrawing::braille},
-      {"set to kitty without a pixel size", "kitty", {}, {}, ChartDrawing::ascii,
+      {{"set to ascii", "ascii", {}, cell, ChartDrawing::ascii}, ChartDrawing::braille},
+      {{"set to braille on the console", "braille", {}, cell, ChartDrawing::braille},
+       ChartDrawing::blocks},
+      {{"set to kitty without a pixel size", "kitty", {}, {}, ChartDrawing::ascii},
        ChartDrawing::ascii},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(platform::choose_chart_drawing(platform::chart_drawing_named(c.setting), c.answers,
-                                             c.cell, c.characters),
-              c.drawing)
-        << c.name;
+    EXPECT_EQ(platform::choose_chart_drawing(platform::chart_drawing_named(c.choice.setting),
+                                             c.choice.answers, c.choice.cell, c.characters),
+              c.choice.drawing)
+        << c.choice.name;
   }
 }
 
