@@ -11,7 +11,7 @@
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
 #include "tests/support/test_machine.hpp"
-#include "tools/dbf_writer.hpp"
+#include "common/dbf_writer.hpp"
 
 namespace dbimport_test {
 

@@ -17,7 +17,7 @@
 #include "common/fixed_text.hpp"
 #include "common/numbers.hpp"
 #include "common/receiver_state_record.hpp"
-#include "tools/dbf_writer.hpp"
+#include "common/dbf_writer.hpp"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "dbimport/sw_update_conversion.hpp"
 #include "dbimport/wv_update_conversion.hpp"
 #include "platform/virtual/virtual_console.hpp"
-#include "tools/dbf_writer.hpp"
+#include "common/dbf_writer.hpp"
 
 namespace {
 
