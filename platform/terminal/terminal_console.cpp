@@ -202,6 +202,7 @@ void TerminalConsole::pause_seconds(int seconds) {
 }
 
 std::string TerminalConsole::system_date() {
+  if (options_.now) return date_text(*options_.now);
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -209,6 +210,8 @@ std::string TerminalConsole::system_date() {
   std::strftime(text, sizeof text, "%m-%d-%Y", &local);
   return text;
 }
+
+UtcTime TerminalConsole::utc_now() { return options_.now ? *options_.now : system_utc_now(); }
 
 std::optional<std::string> TerminalConsole::program_path(std::string_view name) const {
   return find_program(name, search_directories(options_.first_directory, std::getenv("PATH")),

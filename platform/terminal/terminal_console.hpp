@@ -20,6 +20,8 @@ struct TerminalOptions {
   // Where start_program() looks first: "." (the current directory), or for WV its own
   // directory.
   std::string first_directory = ".";
+  // SUITE_NOW: the time that stands in for the clock.
+  std::optional<UtcTime> now;
 };
 
 // The options the environment asks for.
@@ -49,6 +51,7 @@ class TerminalConsole : public Console {
   void beep() override;
   void pause_seconds(int seconds) override;
   std::string system_date() override;
+  UtcTime utc_now() override;
 
   void start_program(std::string_view name) override;
   void report_failure(std::string_view message) override;

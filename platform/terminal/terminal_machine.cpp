@@ -35,7 +35,13 @@ std::filesystem::path current_directory() {
 }
 
 template <typename Run>
-int run_with_terminal(const TerminalOptions& options, Run run) {
+int run_with_terminal(TerminalOptions options, Run run) {
+  // A mistyped SUITE_NOW would show the suite at the wrong time without a word.
+  std::string clock_error;
+  if (!clock_override_from_environment(options.now, clock_error)) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, clock_error.c_str());
+    return 1;
+  }
   if (!terminal_attached()) {
     std::fprintf(stderr, "%s: needs a terminal: standard input and output must be a terminal\n",
                  program_invocation_short_name);
