@@ -165,7 +165,8 @@ bool set_value(const Layout& layout, Row& row, std::string_view name, std::strin
   return true;
 }
 
-std::string encode_header(const Layout& layout, std::int32_t record_count, Date date) {
+std::string encode_header(const Layout& layout, std::int32_t record_count, Date date,
+                          std::uint8_t language_driver) {
   std::string header(header_fixed_length, '\0');
   header[0] = static_cast<char>(dbase3_version);
   header[1] = static_cast<char>(date.year - 1900);
@@ -174,6 +175,7 @@ std::string encode_header(const Layout& layout, std::int32_t record_count, Date 
   put_int32(header, 4, record_count);
   put_int16(header, 8, header_length(layout));
   put_int16(header, 10, record_length(layout));
+  header[29] = static_cast<char>(language_driver);
   for (const Field& field : layout.fields) header += descriptor(field);
   header += static_cast<char>(header_terminator);
   header += '\0';

@@ -7,15 +7,13 @@ namespace {
 using sked2dbf::MergedBroadcast;
 using sked2dbf::ScheduleEntry;
 
-ScheduleEntry broadcast(double khz, std::string station = "Radio Lage Landen",
-                        std::string start = "1830") {
+ScheduleEntry broadcast(double khz, std::string_view station = "Radio Lage Landen") {
   ScheduleEntry e;
-  e.khz = std::to_string(khz);
   e.khz_value = khz;
-  e.start_time = std::move(start);
+  e.start_time = "1830";
   e.end_time = "1925";
   e.itu = "HOL";
-  e.station = std::move(station);
+  e.station = station;
   e.language = "E";
   e.target = "Af";
   e.remarks = "Flevoland";

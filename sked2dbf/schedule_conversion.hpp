@@ -38,7 +38,8 @@ struct ScheduleConversion {
   ScheduleCounts counts;
 };
 
-// `encoding` detect takes UTF-8 when the whole file is UTF-8, else Windows-1252.
+// `encoding` detect takes UTF-8 when the whole file is UTF-8, else Windows-1252. The
+// entries point into `bytes`, which must outlive the result.
 ScheduleConversion convert_schedule(std::string_view bytes, TextEncoding encoding,
                                     const FilterOptions& filter);
 

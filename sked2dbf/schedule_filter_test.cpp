@@ -6,13 +6,13 @@ namespace {
 
 using sked2dbf::Selection;
 
-sked2dbf::ScheduleEntry entry(double khz, std::string persistence = "1", std::string start = "",
-                              std::string stop = "") {
+sked2dbf::ScheduleEntry entry(double khz, std::string_view persistence = "1",
+                              std::string_view start = "", std::string_view stop = "") {
   sked2dbf::ScheduleEntry e;
   e.khz_value = khz;
-  e.persistence = std::move(persistence);
-  e.start_date = std::move(start);
-  e.stop_date = std::move(stop);
+  e.persistence = persistence;
+  e.start_date = start;
+  e.stop_date = stop;
   return e;
 }
 

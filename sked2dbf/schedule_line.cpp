@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <vector>
 
 namespace sked2dbf {
 namespace {
@@ -17,13 +16,28 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// The fields of the line; more than the schedule has are kept, so that they can be checked.
-std::vector<std::string_view> split_fields(std::string_view line) {
-  std::vector<std::string_view> fields;
+// The fields of a line: the first eleven, how many there are, and whether any field after
+// the eleventh holds something.
+struct Fields {
+  std::array<std::string_view, schedule_field_count> field;
+  std::size_t count = 0;
+  bool more_text = false;
+  std::string_view first_more;
+};
+
+Fields split_fields(std::string_view line) {
+  Fields fields;
   std::size_t start = 0;
   while (true) {
     std::size_t semicolon = line.find(';', start);
-    fields.push_back(trimmed(line.substr(start, semicolon - start)));
+    std::string_view field = trimmed(line.substr(start, semicolon - start));
+    if (fields.count < schedule_field_count) {
+      fields.field[fields.count] = field;
+    } else if (!field.empty() && !fields.more_text) {
+      fields.more_text = true;
+      fields.first_more = field;
+    }
+    ++fields.count;
     if (semicolon == std::string_view::npos) return fields;
     start = semicolon + 1;
   }
@@ -52,8 +66,8 @@ bool parse_time(std::string_view text, ScheduleEntry& entry) {
   if (text.size() != 9 || text[4] != '-') return false;
   std::string_view start = text.substr(0, 4), end = text.substr(5, 4);
   if (!is_clock_time(start, false) || !is_clock_time(end, true)) return false;
-  entry.start_time = std::string(start);
-  entry.end_time = std::string(end);
+  entry.start_time = start;
+  entry.end_time = end;
   return true;
 }
 
@@ -68,7 +82,7 @@ bool parse_frequency(std::string_view text, ScheduleEntry& entry) {
   const char* end = text.data() + text.size();
   auto [stop, error] = std::from_chars(text.data(), end, entry.khz_value);
   if (error != std::errc() || stop != end) return false;
-  entry.khz = std::string(text);
+  entry.khz = text;
   return true;
 }
 
@@ -84,14 +98,10 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 }  // namespace
 
 bool is_schedule_header(std::string_view line) {
-  std::vector<std::string_view> fields = split_fields(line);
-  if (fields.size() < header_names.size()) return false;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    std::string_view name = fields[i].substr(0, fields[i].find(':'));
-    if (i >= header_names.size()) {
-      if (!fields[i].empty()) return false;
-      continue;
-    }
+  Fields fields = split_fields(line);
+  if (fields.count < header_names.size() || fields.more_text) return false;
+  for (std::size_t i = 0; i < header_names.size(); ++i) {
+    std::string_view name = fields.field[i].substr(0, fields.field[i].find(':'));
     if (name.size() != header_names[i].size()) return false;
     for (std::size_t j = 0; j < name.size(); ++j) {
       char c = name[j] >= 'A' && name[j] <= 'Z' ? static_cast<char>(name[j] + 32) : name[j];
@@ -102,16 +112,15 @@ bool is_schedule_header(std::string_view line) {
 }
 
 bool parse_schedule_line(std::string_view line, ScheduleEntry& entry, std::string& reason) {
-  std::vector<std::string_view> fields = split_fields(line);
-  if (fields.size() < schedule_field_count) {
+  Fields split = split_fields(line);
+  const auto& fields = split.field;
+  if (split.count < schedule_field_count) {
     reason = "fewer than eleven fields";
     return false;
   }
-  for (std::size_t i = schedule_field_count; i < fields.size(); ++i) {
-    if (!fields[i].empty()) {
-      reason = "a field after the eleventh: " + quoted(fields[i]);
-      return false;
-    }
+  if (split.more_text) {
+    reason = "a field after the eleventh: " + quoted(split.first_more);
+    return false;
   }
   if (!parse_frequency(fields[0], entry)) {
     reason = "bad frequency " + quoted(fields[0]);
@@ -121,15 +130,15 @@ bool parse_schedule_line(std::string_view line, ScheduleEntry& entry, std::strin
     reason = "bad time " + quoted(fields[1]);
     return false;
   }
-  entry.days = std::string(fields[2]);
-  entry.itu = std::string(fields[3]);
-  entry.station = std::string(fields[4]);
-  entry.language = std::string(fields[5]);
-  entry.target = std::string(fields[6]);
-  entry.remarks = std::string(fields[7]);
-  entry.persistence = std::string(fields[8]);
-  entry.start_date = std::string(fields[9]);
-  entry.stop_date = std::string(fields[10]);
+  entry.days = fields[2];
+  entry.itu = fields[3];
+  entry.station = fields[4];
+  entry.language = fields[5];
+  entry.target = fields[6];
+  entry.remarks = fields[7];
+  entry.persistence = fields[8];
+  entry.start_date = fields[9];
+  entry.stop_date = fields[10];
   if (entry.persistence == "6" && (!is_month_day(entry.start_date) || !is_month_day(entry.stop_date))) {
     reason = "bad date " + quoted(entry.start_date) + " to " + quoted(entry.stop_date);
     return false;

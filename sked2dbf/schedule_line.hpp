@@ -11,20 +11,21 @@ namespace sked2dbf {
 constexpr int schedule_field_count = 11;
 
 // The fields of a line without their surrounding blanks, as bytes of the input encoding.
+// They point into the line, whose text must outlive the entry.
 struct ScheduleEntry {
-  std::string khz;         // a decimal number: "9650", "5005.5", "16.4"
+  std::string_view khz;  // a decimal number: "9650", "5005.5", "16.4"
   double khz_value = 0;
-  std::string start_time;  // "HHMM"
-  std::string end_time;    // "HHMM"; "2400" is the end of the day
-  std::string days;        // "" is daily
-  std::string itu;
-  std::string station;
-  std::string language;
-  std::string target;
-  std::string remarks;
-  std::string persistence;
-  std::string start_date;  // "MMDD" or ""
-  std::string stop_date;
+  std::string_view start_time;  // "HHMM"
+  std::string_view end_time;    // "HHMM"; "2400" is the end of the day
+  std::string_view days;        // "" is daily
+  std::string_view itu;
+  std::string_view station;
+  std::string_view language;
+  std::string_view target;
+  std::string_view remarks;
+  std::string_view persistence;
+  std::string_view start_date;  // "MMDD" or ""
+  std::string_view stop_date;
 };
 
 // True when the line is the schedule's header: the eleven column names

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "common/dbf_writer.hpp"
 #include "platform/replacing_file.hpp"
@@ -19,14 +18,17 @@ constexpr const char* version = "1.0";
 constexpr std::size_t write_piece = 1 << 20;
 
 bool read_whole_file(const std::string& name, std::string& bytes, std::ostream& err) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
+  std::ifstream in(name, std::ios::binary | std::ios::ate);
+  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size >= 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+  }
+  if (size < 0 || !in) {
     err << program_name << ": cannot read " << name << "\n";
     return false;
   }
-  bytes = text.str();
   return true;
 }
 
@@ -35,7 +37,8 @@ bool write_update_file(const std::string& name, const ScheduleConversion& schedu
   const dbf::Layout& layout = dbf::sw_update_layout();
   platform::ReplacingFile file;
   std::string bytes = dbf::encode_header(layout, static_cast<std::int32_t>(schedule.records.size()),
-                                         dbf::Date{today.year, today.month, today.day});
+                                         dbf::Date{today.year, today.month, today.day},
+                                         dbf::code_page_437_driver);
   bool written = file.open(name);
   dbf::Row row;
   for (const MergedBroadcast& record : schedule.records) {

@@ -70,6 +70,7 @@ TEST(Sked2dbf, WritesAnUpdateFileOfTheSwLayout) {
   EXPECT_EQ(int_at(bytes, 4, 4), 2);
   EXPECT_EQ(int_at(bytes, 8, 2), 1794);
   EXPECT_EQ(int_at(bytes, 10, 2), 359);
+  EXPECT_EQ(bytes[29], 0x01);  // code page 437
   std::string first = bytes.substr(1794, 359);
   EXPECT_EQ(first.substr(0, 1), " ");
   EXPECT_EQ(first.substr(1, 20), common::fixed_text("HOL", 20));
