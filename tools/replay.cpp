@@ -4,7 +4,10 @@
 //
 // It prints "ended: ...", the event log and the final screen (25 lines of UTF-8); with
 // --out it writes screen.txt, screen.attr, events.txt and, when the run ends on the
-// graphics screen, the chart images.
+// graphics screen, the chart images. PROGRAM may also be WV: a program it starts ends the
+// run, and linkmode, which WV runs and waits for, cannot be started in a replay.
+// SUITE_NOW=YYYY-MM-DDTHH:MM in the environment sets the virtual clock (UTC time and
+// system date), as it sets the clock of the real programs.
 
 #include <cstdio>
 #include <ctime>
@@ -12,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,9 +24,12 @@
 #include "dbselect/dbselect_program.hpp"
 #include "linkmode/linkmode_program.hpp"
 #include "platform/cp437.hpp"
+#include "platform/clock.hpp"
 #include "platform/machine.hpp"
+#include "platform/program_launcher.hpp"
 #include "platform/virtual/virtual_console.hpp"
 #include "propchart/propagation_menu.hpp"
+#include "wv/wv_menu.hpp"
 #ifdef REPLAY_HAS_CHART_IMAGE
 #include "tools/chart_image.hpp"
 #endif
@@ -31,11 +38,26 @@ namespace {
 
 using MainProcedure = int (*)(platform::Machine&);
 
+// WV's program starts on the virtual machine: one in WV's place is recorded like any
+// program's start of WV; a child to wait for cannot be run.
+struct ReplayLauncher : platform::ProgramLauncher {
+  explicit ReplayLauncher(platform::Console& replay_console) : console(replay_console) {}
+  void start_in_place(std::string_view name) override { console.start_program(name); }
+  bool run_and_wait(std::string_view) override { return false; }
+  platform::Console& console;
+};
+
+int run_wv(platform::Machine& machine) {
+  ReplayLauncher launcher(machine.console);
+  return wv::run_wv(machine, launcher);
+}
+
 const std::map<std::string, MainProcedure> programs = {
     {"propchart", propchart::run_propchart},
     {"dbimport", dbimport::run_dbimport},
     {"dbselect", dbselect::run_dbselect},
     {"linkmode", linkmode::run_linkmode},
+    {"WV", run_wv},
 };
 
 struct Options {
@@ -43,6 +65,7 @@ struct Options {
   std::filesystem::path directory = ".";
   std::string keys;
   std::string date;
+  bool date_given = false;
   std::filesystem::path out;
 };
 
@@ -67,6 +90,7 @@ bool parse_options(int argc, char** argv, Options& options) {
       options.keys = value;
     } else if (option == "--date") {
       options.date = value;
+      options.date_given = true;
     } else if (option == "--out") {
       options.out = value;
     } else {
@@ -132,7 +156,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!parse_options(argc, argv, options)) {
     std::fputs(
-        "usage: replay propchart|dbimport|dbselect|linkmode [--dir DIR] [--keys KEYS]"
+        "usage: replay propchart|dbimport|dbselect|linkmode|WV [--dir DIR] [--keys KEYS]"
         " [--date MM-DD-YYYY] [--out OUTDIR]\n",
         stderr);
     return 2;
@@ -148,7 +172,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "replay: no directory %s\n", options.directory.c_str());
     return 2;
   }
+  std::optional<platform::UtcTime> now;
+  std::string clock_error;
+  if (!platform::clock_override_from_environment(now, clock_error)) {
+    std::fprintf(stderr, "replay: %s\n", clock_error.c_str());
+    return 2;
+  }
+  if (now && options.date_given) {
+    std::fputs("replay: give either --date or SUITE_NOW, not both\n", stderr);
+    return 2;
+  }
   platform::VirtualConsole console(keys, options.date);
+  if (now) console.set_clock(*now);
   platform::Disk disk(options.directory);
   platform::Machine machine{console, disk};
   std::string ended = platform::run_to_end(programs.at(options.program), machine, console);

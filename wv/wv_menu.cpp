@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "wv/on_now_screen.hpp"
+
 namespace wv {
 namespace {
 
@@ -25,6 +27,8 @@ constexpr MenuEntry entries[] = {
 };
 
 constexpr int first_entry_row = 8;
+constexpr int on_now_row = 18;
+constexpr char on_now_key = 'N';
 constexpr int note_row = 20;
 
 void write_at(platform::Console& console, int row, int column, int foreground,
@@ -49,6 +53,9 @@ void draw_menu(platform::Console& console) {
   }
   write_at(console, row, 14, key_foreground, "Q");
   write_at(console, row, 18, menu_foreground, "Quit");
+  write_at(console, on_now_row, 14, key_foreground, std::string(1, on_now_key));
+  write_at(console, on_now_row, 18, menu_foreground, "on now");
+  write_at(console, on_now_row, 30, menu_foreground, "Broadcasts on the air now (UTC)");
   write_at(console, 25, 1, menu_foreground, "Press 1, 2, 3, 4 or Q");
   console.locate(25, 22);
 }
@@ -74,6 +81,11 @@ int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher) {
   while (true) {
     std::string key = console.wait_key();
     if (key == "q" || key == "Q") return 0;
+    if (key == "n" || key == "N") {
+      show_on_now(machine);
+      draw_menu(console);
+      continue;
+    }
     const MenuEntry* entry = entry_for(key);
     if (entry == nullptr) continue;
     if (entry->returns_here) {
