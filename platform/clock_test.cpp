@@ -39,10 +39,11 @@ TEST(Clock, RefusesWhatIsNoTime) {
 }
 
 TEST(Clock, DayOfWeekCountsFromMonday) {
-  const std::pair<const char*, int> cases[] = {
-      {"2026-12-28T00:00", 1}, {"2026-12-30T00:00", 3}, {"2027-01-03T00:00", 7},
-      {"2024-02-29T12:00", 4}, {"2000-01-01T00:00", 6}, {"1996-06-15T00:00", 6}};
-  for (auto [text, day] : cases) EXPECT_EQ(platform::day_of_week(*parse_utc_time(text)), day) << text;
+  const std::pair<const char*, int> cases[] = {{"2026-12-28T00:00", 1}, {"2026-12-30T00:00", 3},
+                                               {"2027-01-03T00:00", 7}, {"2024-02-29T12:00", 4},
+                                               {"2000-01-01T00:00", 6}, {"1996-06-15T00:00", 6}};
+  for (auto [text, day] : cases)
+    EXPECT_EQ(platform::day_of_week(*parse_utc_time(text)), day) << text;
 }
 
 TEST(Clock, DateTextIsTheSystemDateForm) {

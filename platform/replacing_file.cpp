@@ -61,9 +61,11 @@ bool ReplacingFile::open(const std::filesystem::path& path) {
   writable.push_back('\0');
   // mkstemp creates the file exclusively: it never opens what another has put there.
   descriptor_ = ::mkostemp(writable.data(), O_CLOEXEC);
-  if (descriptor_ < 0) return fail("cannot write in " + folder.string() + ": " + std::strerror(errno));
+  if (descriptor_ < 0)
+    return fail("cannot write in " + folder.string() + ": " + std::strerror(errno));
   temporary_ = writable.data();
-  if (::fchmod(descriptor_, mode) != 0) return fail(temporary_.string() + ": " + std::strerror(errno));
+  if (::fchmod(descriptor_, mode) != 0)
+    return fail(temporary_.string() + ": " + std::strerror(errno));
   return true;
 }
 
@@ -80,7 +82,8 @@ bool ReplacingFile::write(std::string_view bytes) {
 
 bool ReplacingFile::commit() {
   if (descriptor_ < 0) return false;
-  if (::fsync(descriptor_) != 0) return fail("cannot write " + path_.string() + ": " + std::strerror(errno));
+  if (::fsync(descriptor_) != 0)
+    return fail("cannot write " + path_.string() + ": " + std::strerror(errno));
   int closed = ::close(descriptor_);
   descriptor_ = -1;
   if (closed != 0) return fail("cannot write " + path_.string() + ": " + std::strerror(errno));

@@ -9,7 +9,7 @@ namespace {
 
 // Everything of an entry but its frequency.
 std::array<std::string_view, 8> shared_fields(const ScheduleEntry& entry) {
-  return {entry.start_time, entry.end_time, entry.days,     entry.itu,
+  return {entry.start_time, entry.end_time, entry.days,   entry.itu,
           entry.station,    entry.language, entry.target, entry.remarks};
 }
 

@@ -21,15 +21,15 @@ ScheduleEntry broadcast(double khz, std::string_view station = "Radio Lage Lande
 }
 
 TEST(BroadcastMerge, FrequenciesOfOneBroadcastShareARecord) {
-  std::vector<ScheduleEntry> entries = {broadcast(6020), broadcast(7000, "Other"),
-                                        broadcast(9895), broadcast(11655)};
-  EXPECT_EQ(sked2dbf::merge_broadcasts(entries),
-            (std::vector<MergedBroadcast>{{0, 2, 3}, {1}}));
+  std::vector<ScheduleEntry> entries = {broadcast(6020), broadcast(7000, "Other"), broadcast(9895),
+                                        broadcast(11655)};
+  EXPECT_EQ(sked2dbf::merge_broadcasts(entries), (std::vector<MergedBroadcast>{{0, 2, 3}, {1}}));
 }
 
 TEST(BroadcastMerge, AnyOtherDifferenceKeepsRecordsApart) {
   std::vector<ScheduleEntry> entries(8, broadcast(6020));
-  for (std::size_t i = 1; i < entries.size(); ++i) entries[i].khz_value = 6020 + 10.0 * static_cast<double>(i);
+  for (std::size_t i = 1; i < entries.size(); ++i)
+    entries[i].khz_value = 6020 + 10.0 * static_cast<double>(i);
   entries[1].start_time = "1900";
   entries[2].end_time = "1930";
   entries[3].days = "Sa";

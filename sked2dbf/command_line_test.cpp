@@ -24,9 +24,9 @@ TEST(CommandLine, ScheduleAndDefaultOutput) {
 }
 
 TEST(CommandLine, EveryOption) {
-  sked2dbf::CommandLine line = parse({"--encoding", "latin-1", "-r", "2300-26100.5",
-                                      "--keep-inactive", "--keep-out-of-date", "in.csv",
-                                      "data/SW_UPD.DBF"});
+  sked2dbf::CommandLine line =
+      parse({"--encoding", "latin-1", "-r", "2300-26100.5", "--keep-inactive", "--keep-out-of-date",
+             "in.csv", "data/SW_UPD.DBF"});
   ASSERT_EQ(line.request, Request::convert) << line.error;
   EXPECT_EQ(line.options.encoding, TextEncoding::windows_1252);
   EXPECT_EQ(line.options.lowest_khz, 2300);

@@ -79,7 +79,8 @@ ScheduleConversion convert_schedule(std::string_view bytes, TextEncoding encodin
     result.failure = "line 1 is not a schedule's header (kHz;Time(UTC);Days;ITU;Station;...)";
     return result;
   }
-  result.entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  result.entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
+                         1);
   for (std::size_t number = 2; next_line(bytes, line); ++number) {
     if (!is_blank(line)) read_line(line, number, filter, result);
   }

@@ -139,7 +139,8 @@ bool parse_schedule_line(std::string_view line, ScheduleEntry& entry, std::strin
   entry.persistence = fields[8];
   entry.start_date = fields[9];
   entry.stop_date = fields[10];
-  if (entry.persistence == "6" && (!is_month_day(entry.start_date) || !is_month_day(entry.stop_date))) {
+  if (entry.persistence == "6" &&
+      (!is_month_day(entry.start_date) || !is_month_day(entry.stop_date))) {
     reason = "bad date " + quoted(entry.start_date) + " to " + quoted(entry.stop_date);
     return false;
   }

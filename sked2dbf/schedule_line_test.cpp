@@ -83,8 +83,8 @@ TEST(ScheduleLine, RefusesLinesThatCannotBeRead) {
 TEST(ScheduleLine, DatesCountOnlyForCodeSix) {
   ScheduleEntry entry;
   std::string reason;
-  EXPECT_TRUE(sked2dbf::parse_schedule_line("9650;1800-1900;;CHN;China;M;SEA;Kashi;1;15Oct;",
-                                            entry, reason))
+  EXPECT_TRUE(sked2dbf::parse_schedule_line("9650;1800-1900;;CHN;China;M;SEA;Kashi;1;15Oct;", entry,
+                                            reason))
       << reason;
 }
 

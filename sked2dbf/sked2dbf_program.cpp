@@ -36,9 +36,9 @@ bool write_update_file(const std::string& name, const ScheduleConversion& schedu
                        const platform::UtcTime& today, std::ostream& err) {
   const dbf::Layout& layout = dbf::sw_update_layout();
   platform::ReplacingFile file;
-  std::string bytes = dbf::encode_header(layout, static_cast<std::int32_t>(schedule.records.size()),
-                                         dbf::Date{today.year, today.month, today.day},
-                                         dbf::code_page_437_driver);
+  std::string bytes =
+      dbf::encode_header(layout, static_cast<std::int32_t>(schedule.records.size()),
+                         dbf::Date{today.year, today.month, today.day}, dbf::code_page_437_driver);
   bool written = file.open(name);
   dbf::Row row;
   for (const MergedBroadcast& record : schedule.records) {
@@ -56,7 +56,8 @@ bool write_update_file(const std::string& name, const ScheduleConversion& schedu
   return written;
 }
 
-void report_problems(const Options& options, const ScheduleConversion& schedule, std::ostream& err) {
+void report_problems(const Options& options, const ScheduleConversion& schedule,
+                     std::ostream& err) {
   for (const LineProblem& problem : schedule.problems) {
     err << program_name << ": " << options.schedule << ":" << problem.line << ": " << problem.reason
         << "; line skipped\n";
@@ -67,10 +68,10 @@ void report_summary(const Options& options, const ScheduleConversion& schedule, 
   const ScheduleCounts& counts = schedule.counts;
   std::size_t left_out = counts.out_of_range + counts.inactive + counts.out_of_date;
   out << options.schedule << ": " << counts.lines_read << " lines read, " << schedule.records.size()
-      << " records written to " << options.output << ", "
-      << counts.unreadable + left_out << " lines skipped (" << counts.unreadable << " unreadable, "
-      << counts.out_of_range << " outside " << options.lowest_khz << "-" << options.highest_khz
-      << " kHz, " << counts.inactive << " inactive, " << counts.out_of_date << " out of date)\n";
+      << " records written to " << options.output << ", " << counts.unreadable + left_out
+      << " lines skipped (" << counts.unreadable << " unreadable, " << counts.out_of_range
+      << " outside " << options.lowest_khz << "-" << options.highest_khz << " kHz, "
+      << counts.inactive << " inactive, " << counts.out_of_date << " out of date)\n";
 }
 
 }  // namespace
@@ -79,8 +80,8 @@ int convert_to_update_file(const Options& options, const platform::UtcTime& toda
                            std::ostream& out, std::ostream& err) {
   std::string bytes;
   if (!read_whole_file(options.schedule, bytes, err)) return status_not_written;
-  FilterOptions filter{options.lowest_khz, options.highest_khz, options.keep_inactive,
-                       options.keep_out_of_date, today.month, today.day};
+  FilterOptions filter{options.lowest_khz,       options.highest_khz, options.keep_inactive,
+                       options.keep_out_of_date, today.month,         today.day};
   ScheduleConversion schedule = convert_schedule(bytes, options.encoding, filter);
   if (!schedule.failure.empty()) {
     err << program_name << ": " << options.schedule << ": " << schedule.failure << "; "
@@ -89,8 +90,8 @@ int convert_to_update_file(const Options& options, const platform::UtcTime& toda
   }
   report_problems(options, schedule, err);
   if (schedule.records.empty()) {
-    err << program_name << ": " << options.schedule << ": no broadcast to write; "
-        << options.output << " not written\n";
+    err << program_name << ": " << options.schedule << ": no broadcast to write; " << options.output
+        << " not written\n";
     report_summary(options, schedule, out);
     return status_not_written;
   }

@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ScratchDirectory;
 
-constexpr std::string_view header = "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n";
+constexpr std::string_view header =
+    "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n";
 const platform::UtcTime today{2026, 12, 30, 18, 40};
 
 void write_text(const fs::path& path, std::string_view text) {
@@ -38,7 +39,7 @@ struct Outcome {
 };
 
 Outcome convert(const ScratchDirectory& folder, std::string_view schedule,
-            sked2dbf::Options options = {}) {
+                sked2dbf::Options options = {}) {
   write_text(folder.path() / "sked.csv", schedule);
   options.schedule = (folder.path() / "sked.csv").string();
   options.output = (folder.path() / "SW_UPD.DBF").string();
@@ -49,16 +50,18 @@ Outcome convert(const ScratchDirectory& folder, std::string_view schedule,
 
 std::int32_t int_at(const std::string& bytes, std::size_t offset, std::size_t size) {
   std::uint32_t value = 0;
-  for (std::size_t i = size; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+  for (std::size_t i = size; i-- > 0;)
+    value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
   return static_cast<std::int32_t>(value);
 }
 
 TEST(Sked2dbf, WritesAnUpdateFileOfTheSwLayout) {
   ScratchDirectory folder;
-  Outcome run = convert(folder, std::string(header) +
-                                "6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n"
-                                "9895;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n"
-                                "9650;1800-1900;1245;CHN;China Ocean Radio;M;SEA;Kashi;1;;\r\n");
+  Outcome run =
+      convert(folder, std::string(header) +
+                          "6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n"
+                          "9895;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n"
+                          "9650;1800-1900;1245;CHN;China Ocean Radio;M;SEA;Kashi;1;;\r\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   std::string bytes = contents(folder.path() / "SW_UPD.DBF");
@@ -91,15 +94,15 @@ TEST(Sked2dbf, WritesAnUpdateFileOfTheSwLayout) {
 TEST(Sked2dbf, ReportsUnreadableLinesWithTheirNumbersAndSkipsThem) {
   ScratchDirectory folder;
   Outcome run = convert(folder, std::string(header) +
-                                "6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\n"
-                                "\n"
-                                "6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;;x\n"
-                                "6020;2500-2600;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\n"
-                                "abc;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\n"
-                                "6020;1830-1925;;HOL\n"
-                                "16.4;0000-2400;;NOR;Noviken;-CW;Eu;;1;;\n"
-                                "12095;1700-1800;;G;Albion;E;ME;Woofferton;8;;\n"
-                                "15770;0900-1000;;USA;Beacon;E;Eu;Okeechobee;6;0301;0330\n");
+                                    "6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\n"
+                                    "\n"
+                                    "6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;;x\n"
+                                    "6020;2500-2600;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\n"
+                                    "abc;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\n"
+                                    "6020;1830-1925;;HOL\n"
+                                    "16.4;0000-2400;;NOR;Noviken;-CW;Eu;;1;;\n"
+                                    "12095;1700-1800;;G;Albion;E;ME;Woofferton;8;;\n"
+                                    "15770;0900-1000;;USA;Beacon;E;Eu;Okeechobee;6;0301;0330\n");
   ASSERT_EQ(run.status, 0);
   std::string file = folder.path().string() + "/sked.csv";
   EXPECT_EQ(run.err, "sked2dbf: " + file + ":4: a field after the eleventh: \"x\"; line skipped\n" +
@@ -119,11 +122,12 @@ TEST(Sked2dbf, OptionsKeepWhatIsLeftOutByDefault) {
   options.keep_inactive = true;
   options.keep_out_of_date = true;
   options.lowest_khz = 10;
-  Outcome run = convert(folder, std::string(header) +
-                                "16.4;0000-2400;;NOR;Noviken;-CW;Eu;;1;;\n"
-                                "12095;1700-1800;;G;Albion;E;ME;Woofferton;8;;\n"
-                                "15770;0900-1000;;USA;Beacon;E;Eu;Okeechobee;6;0301;0330\n",
-                    options);
+  Outcome run = convert(folder,
+                        std::string(header) +
+                            "16.4;0000-2400;;NOR;Noviken;-CW;Eu;;1;;\n"
+                            "12095;1700-1800;;G;Albion;E;ME;Woofferton;8;;\n"
+                            "15770;0900-1000;;USA;Beacon;E;Eu;Okeechobee;6;0301;0330\n",
+                        options);
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(int_at(contents(folder.path() / "SW_UPD.DBF"), 4, 4), 3);
 }
@@ -140,17 +144,16 @@ TEST(Sked2dbf, NoScheduleChangesNoFile) {
        "line 1 is not a schedule's header (kHz;Time(UTC);Days;ITU;Station;...)"},
       {std::string(header) + "abc;1830-1925;;HOL;Radio;E;Af;Flevoland;1;;\n",
        "no broadcast to write"},
-      {std::string(header) + "16.4;0000-2400;;NOR;Noviken;-CW;Eu;;1;;\n",
-       "no broadcast to write"},
+      {std::string(header) + "16.4;0000-2400;;NOR;Noviken;-CW;Eu;;1;;\n", "no broadcast to write"},
   };
   for (const auto& [schedule, message] : cases) {
     ScratchDirectory folder;
     write_text(folder.path() / "SW_UPD.DBF", "the old update file");
     Outcome run = convert(folder, schedule);
     EXPECT_EQ(run.status, 1) << message;
-    EXPECT_NE(run.err.find(": " + message + "; " + folder.path().string() +
-                           "/SW_UPD.DBF not written\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.err.find(": " + message + "; " + folder.path().string() + "/SW_UPD.DBF not written\n"),
+        std::string::npos)
         << run.err;
     EXPECT_EQ(contents(folder.path() / "SW_UPD.DBF"), "the old update file");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
@@ -166,7 +169,8 @@ TEST(Sked2dbf, AMissingScheduleOrAnUnwritableOutputChangesNoFile) {
   EXPECT_EQ(err.str(), "sked2dbf: cannot read " + options.schedule + "\n");
 
   fs::create_symlink(folder.path() / "elsewhere", folder.path() / "SW_UPD.DBF");
-  Outcome run = convert(folder, std::string(header) + "6020;1830-1925;;HOL;Radio;E;Af;Flevoland;1;;\n");
+  Outcome run =
+      convert(folder, std::string(header) + "6020;1830-1925;;HOL;Radio;E;Af;Flevoland;1;;\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("SW_UPD.DBF is a symbolic link; it is not replaced"), std::string::npos)
       << run.err;
@@ -205,10 +209,10 @@ TEST(Sked2dbf, DbimportMakesTheBroadcastDatabaseOfIt) {
 
   EXPECT_EQ(test.run(dbimport::run_dbimport), "started WV");
   std::vector<common::BroadcastRecord> records = dbimport_test::read_database(test);
-  EXPECT_EQ(dbimport_test::schedule(records),
-            (std::vector<std::string>{"2330-0000 07.21500", "0000-0030 07.21500",
-                                      "2330-0000 09.45500", "0000-0030 09.45500",
-                                      "1000-1100 05.00500", "1330-1400 15.24000"}));
+  EXPECT_EQ(
+      dbimport_test::schedule(records),
+      (std::vector<std::string>{"2330-0000 07.21500", "0000-0030 07.21500", "2330-0000 09.45500",
+                                "0000-0030 09.45500", "1000-1100 05.00500", "1330-1400 15.24000"}));
   ASSERT_EQ(records.size(), 6u);
   EXPECT_EQ(records[0].title, "Gospel Sideban ,USA      ");
   EXPECT_EQ(records[0].notes, common::fixed_text("Nashville USB", 25));

@@ -13,9 +13,9 @@ struct LanguageName {
 
 // The codes most broadcasts use; the ones that begin with "-" are no speech.
 constexpr LanguageName language_table[] = {
-    {"E", "ENGLISH"},  {"F", "FRENCH"},     {"S", "SPANISH"},  {"G", "GERMAN"},
-    {"A", "ARABIC"},   {"R", "RUSSIAN"},    {"M", "MANDARIN"}, {"C", "CHINESE"},
-    {"J", "JAPANESE"}, {"P", "PORTUGUESE"}, {"I", "ITALIAN"},  {"-CW", "MORSE"},
+    {"E", "ENGLISH"},       {"F", "FRENCH"},     {"S", "SPANISH"},  {"G", "GERMAN"},
+    {"A", "ARABIC"},        {"R", "RUSSIAN"},    {"M", "MANDARIN"}, {"C", "CHINESE"},
+    {"J", "JAPANESE"},      {"P", "PORTUGUESE"}, {"I", "ITALIAN"},  {"-CW", "MORSE"},
     {"-TS", "TIME SIGNAL"}, {"-TY", "TELETYPE"}, {"-MX", "MUSIC"},
 };
 
@@ -33,9 +33,17 @@ std::size_t index_of(std::string_view name) {
 }
 
 FieldIndexes find_fields() {
-  FieldIndexes f{index_of("COUNTRY"), index_of("SITE"),    index_of("STATION"),
-                 index_of("START"),   index_of("STOP"),    index_of("LANGUAGE"),
-                 index_of("DETAILS"), index_of("REMARKS"), index_of("DAYS"), {}, {}};
+  FieldIndexes f{index_of("COUNTRY"),
+                 index_of("SITE"),
+                 index_of("STATION"),
+                 index_of("START"),
+                 index_of("STOP"),
+                 index_of("LANGUAGE"),
+                 index_of("DETAILS"),
+                 index_of("REMARKS"),
+                 index_of("DAYS"),
+                 {},
+                 {}};
   for (std::size_t i = 0; i < frequencies_per_record; ++i) {
     f.frequency[i] = index_of("FREQ" + std::to_string(i + 1));
     f.mode[i] = index_of("MODE" + std::to_string(i + 1));
@@ -126,7 +134,8 @@ void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedB
   std::string days = text(first.days);
   row.values[f.days] = days_field(days);
   // Days that the days field cannot hold whole stand in front of the remarks.
-  row.values[f.remarks] = days.size() > days_kept ? days + " " + text(first.remarks) : text(first.remarks);
+  row.values[f.remarks] =
+      days.size() > days_kept ? days + " " + text(first.remarks) : text(first.remarks);
   char mode = mode_letter(first.remarks);
   for (std::size_t i = 0; i < record.size(); ++i) {
     row.values[f.frequency[i]] = frequency_field(entries[record[i]].khz);

@@ -5,26 +5,41 @@
 namespace {
 
 TEST(SwUpdateRow, LanguageCodesBecomeNames) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"E", "ENGLISH"},   {"F", "FRENCH"},         {"S", "SPANISH"}, {"G", "GERMAN"},
-      {"A", "ARABIC"},    {"R", "RUSSIAN"},        {"M", "MANDARIN"}, {"C", "CHINESE"},
-      {"J", "JAPANESE"},  {"D,E", "D,ENGLISH"},    {"E,F", "ENGLISH,FRENCH"},
-      {"-TS", "TIME SIGNAL"}, {"-CW", "MORSE"},    {"BE", "BE"},     {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"E", "ENGLISH"},
+                                                       {"F", "FRENCH"},
+                                                       {"S", "SPANISH"},
+                                                       {"G", "GERMAN"},
+                                                       {"A", "ARABIC"},
+                                                       {"R", "RUSSIAN"},
+                                                       {"M", "MANDARIN"},
+                                                       {"C", "CHINESE"},
+                                                       {"J", "JAPANESE"},
+                                                       {"D,E", "D,ENGLISH"},
+                                                       {"E,F", "ENGLISH,FRENCH"},
+                                                       {"-TS", "TIME SIGNAL"},
+                                                       {"-CW", "MORSE"},
+                                                       {"BE", "BE"},
+                                                       {"", ""}};
   for (auto [codes, names] : cases) EXPECT_EQ(sked2dbf::language_names(codes), names) << codes;
 }
 
 TEST(SwUpdateRow, ModeLetterFromTheRemarks) {
-  const std::pair<const char*, char> cases[] = {
-      {"Nashville USB", 'U'}, {"usb", 'U'},  {"various LSB", 'L'}, {"Lsb/Ant 2", 'L'},
-      {"Flevoland", 'A'},     {"USBx", 'A'}, {"", 'A'},            {"MUSB", 'A'}};
+  const std::pair<const char*, char> cases[] = {{"Nashville USB", 'U'},
+                                                {"usb", 'U'},
+                                                {"various LSB", 'L'},
+                                                {"Lsb/Ant 2", 'L'},
+                                                {"Flevoland", 'A'},
+                                                {"USBx", 'A'},
+                                                {"", 'A'},
+                                                {"MUSB", 'A'}};
   for (auto [remarks, mode] : cases) EXPECT_EQ(sked2dbf::mode_letter(remarks), mode) << remarks;
 }
 
 TEST(SwUpdateRow, FrequencyFieldKeepsFiveDigitsFirst) {
   const std::pair<const char*, const char*> cases[] = {
-      {"9650", "09650"},  {"15400", "15400"},   {"150", "00150"},     {"5005.5", "05005.5"},
-      {"16.4", "00016.4"}, {"9650.0", "09650"}, {"07215", "07215"},   {"6020.25", "06020.2"},
-      {"29999.999", "29999.9"}};
+      {"9650", "09650"},     {"15400", "15400"},     {"150", "00150"},
+      {"5005.5", "05005.5"}, {"16.4", "00016.4"},    {"9650.0", "09650"},
+      {"07215", "07215"},    {"6020.25", "06020.2"}, {"29999.999", "29999.9"}};
   for (auto [khz, field] : cases) EXPECT_EQ(sked2dbf::frequency_field(khz), field) << khz;
 }
 

@@ -12,10 +12,10 @@ constexpr char32_t no_character = 0xFFFFFFFF;
 
 // Windows-1252 bytes 0x80 to 0x9F; the five bytes it leaves undefined are no character.
 constexpr std::array<char32_t, 32> windows_1252_high = {
-    0x20AC, no_character, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030,       0x0160, 0x2039, 0x0152, no_character, 0x017D, no_character,
-    no_character, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122,       0x0161, 0x203A, 0x0153, no_character, 0x017E, 0x0178};
+    0x20AC,       no_character, 0x201A, 0x0192, 0x201E, 0x2026,       0x2020, 0x2021,
+    0x02C6,       0x2030,       0x0160, 0x2039, 0x0152, no_character, 0x017D, no_character,
+    no_character, 0x2018,       0x2019, 0x201C, 0x201D, 0x2022,       0x2013, 0x2014,
+    0x02DC,       0x2122,       0x0161, 0x203A, 0x0153, no_character, 0x017E, 0x0178};
 
 // Plain letters of U+00C0 to U+00FF and of U+0100 to U+017F (Latin Extended-A), one a
 // character; they are used only for what code page 437 lacks.
@@ -32,15 +32,15 @@ struct Replacement {
 
 // The characters whose nearest plain form is not one letter of the tables above.
 constexpr Replacement replacements[] = {
-    {0x00A0, " "},   {0x00A4, "?"},    {0x00A6, "|"},   {0x00A7, "S"},   {0x00A8, "\""},
-    {0x00A9, "(C)"}, {0x00AD, "-"},    {0x00AE, "(R)"}, {0x00AF, "-"},   {0x00B3, "3"},
-    {0x00B4, "'"},   {0x00B6, "P"},    {0x00B8, ","},   {0x00B9, "1"},   {0x00BE, "3/4"},
-    {0x00C6, "AE"},  {0x00DE, "TH"},   {0x00DF, "ss"},  {0x00E6, "ae"},  {0x00FE, "th"},
-    {0x0132, "IJ"},  {0x0133, "ij"},   {0x0152, "OE"},  {0x0153, "oe"},  {0x0218, "S"},
-    {0x0219, "s"},   {0x021A, "T"},    {0x021B, "t"},   {0x02C6, "^"},   {0x02DC, "~"},
-    {0x2013, "-"},   {0x2014, "-"},    {0x2018, "'"},   {0x2019, "'"},   {0x201A, "'"},
-    {0x201C, "\""},  {0x201D, "\""},   {0x201E, "\""},  {0x2020, "+"},   {0x2021, "+"},
-    {0x2022, "*"},   {0x2026, "..."},  {0x2030, "%"},   {0x2039, "<"},   {0x203A, ">"},
+    {0x00A0, " "},   {0x00A4, "?"},    {0x00A6, "|"},   {0x00A7, "S"},  {0x00A8, "\""},
+    {0x00A9, "(C)"}, {0x00AD, "-"},    {0x00AE, "(R)"}, {0x00AF, "-"},  {0x00B3, "3"},
+    {0x00B4, "'"},   {0x00B6, "P"},    {0x00B8, ","},   {0x00B9, "1"},  {0x00BE, "3/4"},
+    {0x00C6, "AE"},  {0x00DE, "TH"},   {0x00DF, "ss"},  {0x00E6, "ae"}, {0x00FE, "th"},
+    {0x0132, "IJ"},  {0x0133, "ij"},   {0x0152, "OE"},  {0x0153, "oe"}, {0x0218, "S"},
+    {0x0219, "s"},   {0x021A, "T"},    {0x021B, "t"},   {0x02C6, "^"},  {0x02DC, "~"},
+    {0x2013, "-"},   {0x2014, "-"},    {0x2018, "'"},   {0x2019, "'"},  {0x201A, "'"},
+    {0x201C, "\""},  {0x201D, "\""},   {0x201E, "\""},  {0x2020, "+"},  {0x2021, "+"},
+    {0x2022, "*"},   {0x2026, "..."},  {0x2030, "%"},   {0x2039, "<"},  {0x203A, ">"},
     {0x20AC, "EUR"}, {0x2122, "(TM)"},
 };
 
@@ -70,7 +70,11 @@ std::string utf8_of(char32_t character) {
 char32_t next_utf8(std::string_view bytes, std::size_t& at) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   unsigned char lead = byte(at);
-  int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+  int length = lead < 0x80         ? 1
+               : (lead >> 5) == 6  ? 2
+               : (lead >> 4) == 14 ? 3
+               : (lead >> 3) == 30 ? 4
+                                   : 0;
   if (length == 0 || at + static_cast<std::size_t>(length) > bytes.size()) {
     ++at;
     return no_character;
@@ -126,7 +130,8 @@ std::string cp437_for(char32_t character) {
   for (const Replacement& replacement : replacements) {
     if (replacement.character == character) return std::string(replacement.text);
   }
-  if (character >= 0xC0 && character < 0x100) return std::string(1, latin_1_letters[character - 0xC0]);
+  if (character >= 0xC0 && character < 0x100)
+    return std::string(1, latin_1_letters[character - 0xC0]);
   if (character >= 0x100 && character < 0x180) {
     return std::string(1, latin_extended_a_letters[character - 0x100]);
   }

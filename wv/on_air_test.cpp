@@ -17,10 +17,18 @@ common::BroadcastRecord record(std::string freq, std::string start, std::string 
 platform::UtcTime at(const char* text) { return *platform::parse_utc_time(text); }
 
 TEST(OnAir, ClockMinutes) {
-  const std::pair<const char*, std::optional<int>> cases[] = {
-      {"0000", 0},  {"1830", 1110},       {"2400", 1440},        {"12  ", 720},
-      {"2359", 1439}, {"2401", std::nullopt}, {"2500", std::nullopt}, {"1260", std::nullopt},
-      {"    ", std::nullopt}, {"1 30", std::nullopt}, {"ab00", std::nullopt}, {"123", std::nullopt}};
+  const std::pair<const char*, std::optional<int>> cases[] = {{"0000", 0},
+                                                              {"1830", 1110},
+                                                              {"2400", 1440},
+                                                              {"12  ", 720},
+                                                              {"2359", 1439},
+                                                              {"2401", std::nullopt},
+                                                              {"2500", std::nullopt},
+                                                              {"1260", std::nullopt},
+                                                              {"    ", std::nullopt},
+                                                              {"1 30", std::nullopt},
+                                                              {"ab00", std::nullopt},
+                                                              {"123", std::nullopt}};
   for (auto [text, minutes] : cases) EXPECT_EQ(wv::clock_minutes(text), minutes) << text;
 }
 
@@ -59,10 +67,10 @@ TEST(OnAir, DaysIncludeTodayWhereTheTextSaysWhich) {
     bool on;
   };
   const Case cases[] = {
-      {"Mo-Fr  ", "1800", "1900", "2026-12-30T18:30", true},   // Wednesday
+      {"Mo-Fr  ", "1800", "1900", "2026-12-30T18:30", true},  // Wednesday
       {"Sa,Su  ", "1800", "1900", "2026-12-30T18:30", false},
-      {"Sa,Su  ", "1800", "1900", "2027-01-03T18:30", true},   // Sunday
-      {"1245   ", "1800", "1900", "2026-12-31T18:30", true},   // Thursday
+      {"Sa,Su  ", "1800", "1900", "2027-01-03T18:30", true},  // Sunday
+      {"1245   ", "1800", "1900", "2026-12-31T18:30", true},  // Thursday
       {"1245   ", "1800", "1900", "2026-12-30T18:30", false},
       {"irr    ", "1800", "1900", "2026-12-30T18:30", true},
       {"15Sep  ", "1800", "1900", "2026-12-30T18:30", true},

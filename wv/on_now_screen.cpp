@@ -19,8 +19,7 @@ constexpr int rows_per_page = 19;  // rows 5 to 23
 constexpr int message_row = 12;
 
 constexpr std::string_view title = "WV  -  ON THE AIR NOW";
-constexpr std::string_view headings =
-    "MHz       Time       Title                      Notes";
+constexpr std::string_view headings = "MHz       Time       Title                      Notes";
 constexpr std::string_view paging_keys = "PgDn ] next page   PgUp [ previous page   Esc menu";
 constexpr std::string_view menu_key = "Esc menu";
 constexpr std::string_view missing_database = "There is no broadcast database (SWDB.DAT) in use.";
@@ -65,7 +64,8 @@ std::string message(const OnNow& on_now) {
   if (!on_now.database_found) return std::string(missing_database);
   if (on_now.database_records == 0) return std::string(empty_database);
   char text[80];
-  std::snprintf(text, sizeof text, "Nothing in the broadcast database is on the air at %02d:%02d UTC.",
+  std::snprintf(text, sizeof text,
+                "Nothing in the broadcast database is on the air at %02d:%02d UTC.",
                 on_now.now.hour, on_now.now.minute);
   return text;
 }

@@ -63,8 +63,9 @@ TEST(OnNowScreen, NOnTheMenuListsWhatIsOnTheAirSortedByFrequency) {
   EXPECT_EQ(row(test, 2),
             "  WV  -  ON THE AIR NOW                              Wed 2026-12-30  18:40 UTC  ");
   EXPECT_EQ(row(test, 4).substr(2, 53), "MHz       Time       Title                      Notes");
-  EXPECT_EQ(row(test, 5), "  06.02000  1830-1900  Radio Lage Lan ,HOL        SPANISH   ; Noblejas     "
-                          "     ");
+  EXPECT_EQ(row(test, 5),
+            "  06.02000  1830-1900  Radio Lage Lan ,HOL        SPANISH   ; Noblejas     "
+            "     ");
   EXPECT_EQ(row(test, 6).substr(2, 20), "07.21500  1800-0030 ");
   EXPECT_EQ(row(test, 7).substr(2, 20), "09.89500  1830-1900 ");
   EXPECT_EQ(row(test, 8), std::string(80, ' '));
@@ -84,11 +85,11 @@ TEST(OnNowScreen, PagesForwardAndBackAndEscReturnsToTheMenu) {
     records.push_back(broadcast(freq, "Station " + std::to_string(i), "0000", "2400"));
   }
   const std::pair<const char*, const char*> cases[] = {
-      {"", "05.00000"},                   {"]", "06.90000"},
-      {"]]", "08.80000"},                 {"]]]", "08.80000"},       // no page after the last
-      {"]][", "06.90000"},                {"[", "05.00000"},         // none before the first
-      {"{PgDn}", "06.90000"},             {"{PgDn}{PgDn}{PgUp}", "06.90000"},
-      {"x{Enter}]", "06.90000"},          // other keys change nothing
+      {"", "05.00000"},          {"]", "06.90000"},
+      {"]]", "08.80000"},        {"]]]", "08.80000"},  // no page after the last
+      {"]][", "06.90000"},       {"[", "05.00000"},    // none before the first
+      {"{PgDn}", "06.90000"},    {"{PgDn}{PgDn}{PgUp}", "06.90000"},
+      {"x{Enter}]", "06.90000"},  // other keys change nothing
   };
   for (auto [keys, first] : cases) {
     TestMachine test(std::string("N") + keys);

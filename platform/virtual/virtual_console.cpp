@@ -126,7 +126,8 @@ UtcTime VirtualConsole::utc_now() {
   if (now_) return *now_;
   // The date is "MM-DD-YYYY"; a date of another form gives the default day.
   UtcTime midnight;
-  std::string iso = date_.size() == 10 ? date_.substr(6, 4) + "-" + date_.substr(0, 5) + "T00:00" : "";
+  std::string iso =
+      date_.size() == 10 ? date_.substr(6, 4) + "-" + date_.substr(0, 5) + "T00:00" : "";
   return parse_utc_time(iso).value_or(midnight);
 }
 

@@ -14,10 +14,10 @@
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
 #include "common/data_set.hpp"
+#include "common/dbf_writer.hpp"
 #include "common/fixed_text.hpp"
 #include "common/numbers.hpp"
 #include "common/receiver_state_record.hpp"
-#include "common/dbf_writer.hpp"
 
 namespace {
 

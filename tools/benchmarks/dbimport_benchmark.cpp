@@ -15,10 +15,10 @@
 
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
+#include "common/dbf_writer.hpp"
 #include "dbimport/sw_update_conversion.hpp"
 #include "dbimport/wv_update_conversion.hpp"
 #include "platform/virtual/virtual_console.hpp"
-#include "common/dbf_writer.hpp"
 
 namespace {
 

@@ -21,9 +21,9 @@ namespace {
 constexpr int line_count = 200000;
 constexpr int rounds = 5;
 
-const char* const stations[] = {"Radio Lage Landen", "Stimme vom Rhein", "Radio \xD6stersj\xF6",
-                                "China Ocean Radio", "Voice of the Plains", "Radio Sakura",
-                                "Radio Exterior Latina", "Helvetia Weltradio"};
+const char* const stations[] = {
+    "Radio Lage Landen",   "Stimme vom Rhein", "Radio \xD6stersj\xF6",  "China Ocean Radio",
+    "Voice of the Plains", "Radio Sakura",     "Radio Exterior Latina", "Helvetia Weltradio"};
 const char* const countries[] = {"HOL", "D", "S", "CHN", "USA", "J", "E", "SUI"};
 const char* const languages[] = {"E", "G", "S", "F", "M", "J", "A", "R", "D,E", "BE"};
 const char* const targets[] = {"Eu", "NAm", "Af", "ME", "FE", "SEA", "SAm", "Pac"};
@@ -73,7 +73,8 @@ int main() {
     std::ostringstream out, err;
     auto start = std::chrono::steady_clock::now();
     int status = sked2dbf::convert_to_update_file(options, {2026, 12, 30, 18, 40}, out, err);
-    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    seconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (status != 0) {
       std::fprintf(stderr, "conversion failed: %s", err.str().c_str());
       return 1;
@@ -85,8 +86,9 @@ int main() {
   std::printf("schedule of %d lines, %.1f MB; %s", line_count,
               static_cast<double>(std::filesystem::file_size(options.schedule)) / 1e6,
               summary.substr(summary.find(": ") + 2).c_str());
-  std::printf("conversion: median %.3f s, fastest %.3f s, slowest %.3f s of %d (goal: well under 1 s)\n",
-              median, seconds.front(), seconds.back(), rounds);
+  std::printf(
+      "conversion: median %.3f s, fastest %.3f s, slowest %.3f s of %d (goal: well under 1 s)\n",
+      median, seconds.front(), seconds.back(), rounds);
   std::printf("%.0f lines per second; SW_UPD.DBF of %.1f MB\n", line_count / median,
               static_cast<double>(std::filesystem::file_size(options.output)) / 1e6);
   std::filesystem::remove_all(folder);
