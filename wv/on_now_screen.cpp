@@ -7,12 +7,11 @@
 #include "common/broadcast_database.hpp"
 #include "common/fixed_text.hpp"
 #include "wv/on_air.hpp"
+#include "wv/wv_screen.hpp"
 
 namespace wv {
 namespace {
 
-constexpr int text_foreground = 15, screen_background = 1;
-constexpr int title_foreground = 14;
 constexpr int heading_foreground = 11;
 constexpr int first_list_row = 5;
 constexpr int rows_per_page = 19;  // rows 5 to 23
@@ -32,13 +31,6 @@ struct OnNow {
   std::vector<common::BroadcastRecord> on_air;
   platform::UtcTime now;
 };
-
-void write_at(platform::Console& console, int row, int column, int foreground,
-              std::string_view text) {
-  console.color(foreground, screen_background);
-  console.locate(row, column);
-  console.print(text);
-}
 
 std::string time_text(const platform::UtcTime& now) {
   char text[40];
@@ -74,25 +66,25 @@ void draw_page(platform::Console& console, const OnNow& on_now, int page) {
   console.screen_text();
   console.color(text_foreground, screen_background);
   console.cls();
-  write_at(console, 2, 3, title_foreground, title);
+  write_in_colour(console, 2, 3, title_foreground, title);
   std::string now = time_text(on_now.now);
-  write_at(console, 2, 79 - static_cast<int>(now.size()), title_foreground, now);
-  write_at(console, 3, 3, title_foreground, std::string(76, '\xCD'));
+  write_in_colour(console, 2, 79 - static_cast<int>(now.size()), title_foreground, now);
+  write_in_colour(console, 3, 3, title_foreground, std::string(76, '\xCD'));
   if (on_now.on_air.empty()) {
-    write_at(console, message_row, 3, text_foreground, message(on_now));
-    write_at(console, 25, 1, text_foreground, menu_key);
+    write_in_colour(console, message_row, 3, text_foreground, message(on_now));
+    write_in_colour(console, 25, 1, text_foreground, menu_key);
     return;
   }
-  write_at(console, 4, 3, heading_foreground, headings);
+  write_in_colour(console, 4, 3, heading_foreground, headings);
   std::size_t first = static_cast<std::size_t>(page * rows_per_page);
   for (int row = 0; row < rows_per_page && first + row < on_now.on_air.size(); ++row) {
-    write_at(console, first_list_row + row, 3, text_foreground,
-             list_row(on_now.on_air[first + static_cast<std::size_t>(row)]));
+    write_in_colour(console, first_list_row + row, 3, text_foreground,
+                    list_row(on_now.on_air[first + static_cast<std::size_t>(row)]));
   }
   std::string counter = std::to_string(on_now.on_air.size()) + " on the air   Page " +
                         std::to_string(page + 1) + " of " + std::to_string(page_count(on_now));
-  write_at(console, 25, 1, text_foreground, paging_keys);
-  write_at(console, 25, 81 - static_cast<int>(counter.size()), text_foreground, counter);
+  write_in_colour(console, 25, 1, text_foreground, paging_keys);
+  write_in_colour(console, 25, 81 - static_cast<int>(counter.size()), text_foreground, counter);
 }
 
 bool is_next_page_key(const std::string& key) {

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "wv/on_now_screen.hpp"
+#include "wv/wv_screen.hpp"
 
 namespace wv {
 namespace {
 
-constexpr int menu_foreground = 15, menu_background = 1;
-constexpr int title_foreground = 14;
 constexpr int key_foreground = 14;
 constexpr int note_foreground = 12;
 
@@ -31,38 +30,31 @@ constexpr int on_now_row = 18;
 constexpr char on_now_key = 'N';
 constexpr int note_row = 20;
 
-void write_at(platform::Console& console, int row, int column, int foreground,
-              const std::string& text) {
-  console.color(foreground, menu_background);
-  console.locate(row, column);
-  console.print(text);
-}
-
 void draw_menu(platform::Console& console) {
   console.screen_text();
-  console.color(menu_foreground, menu_background);
+  console.color(text_foreground, screen_background);
   console.cls();
-  write_at(console, 3, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
-  write_at(console, 4, 27, title_foreground, std::string(27, '\xCD'));
+  write_in_colour(console, 3, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
+  write_in_colour(console, 4, 27, title_foreground, std::string(27, '\xCD'));
   int row = first_entry_row;
   for (const MenuEntry& entry : entries) {
-    write_at(console, row, 14, key_foreground, std::string(1, entry.key));
-    write_at(console, row, 18, menu_foreground, std::string(entry.program));
-    write_at(console, row, 30, menu_foreground, std::string(entry.description));
+    write_in_colour(console, row, 14, key_foreground, std::string(1, entry.key));
+    write_in_colour(console, row, 18, text_foreground, std::string(entry.program));
+    write_in_colour(console, row, 30, text_foreground, std::string(entry.description));
     row += 2;
   }
-  write_at(console, row, 14, key_foreground, "Q");
-  write_at(console, row, 18, menu_foreground, "Quit");
-  write_at(console, on_now_row, 14, key_foreground, std::string(1, on_now_key));
-  write_at(console, on_now_row, 18, menu_foreground, "on now");
-  write_at(console, on_now_row, 30, menu_foreground, "Broadcasts on the air now (UTC)");
-  write_at(console, 25, 1, menu_foreground, "Press 1, 2, 3, 4 or Q");
+  write_in_colour(console, row, 14, key_foreground, "Q");
+  write_in_colour(console, row, 18, text_foreground, "Quit");
+  write_in_colour(console, on_now_row, 14, key_foreground, std::string(1, on_now_key));
+  write_in_colour(console, on_now_row, 18, text_foreground, "on now");
+  write_in_colour(console, on_now_row, 30, text_foreground, "Broadcasts on the air now (UTC)");
+  write_in_colour(console, 25, 1, text_foreground, "Press 1, 2, 3, 4 or Q");
   console.locate(25, 22);
 }
 
 void show_note(platform::Console& console, const std::string& note) {
-  write_at(console, note_row, 14, note_foreground, note);
-  console.color(menu_foreground, menu_background);
+  write_in_colour(console, note_row, 14, note_foreground, note);
+  console.color(text_foreground, screen_background);
   console.locate(25, 22);
 }
 
