@@ -54,6 +54,7 @@ TEST(TextEncoding, TurnsWindows1252IntoCodePage437) {
        "EUR5"},
       {"\x81", "?"},     // undefined in Windows-1252
       {"\xDF", "\xE1"},  // ß
+      {"Radio\tNord", "Radio Nord"},
   };
   for (auto [in, out] : cases) {
     EXPECT_EQ(sked2dbf::to_cp437(in, TextEncoding::windows_1252), out) << in;
