@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/fixed_text.hpp"
+#include "platform/disk.hpp"
 
 namespace common {
 
@@ -53,5 +54,12 @@ ConfigRecord decode_config(Bytes bytes);
 std::array<std::uint8_t, config_record_length> encode_config(const ConfigRecord& record);
 // Copies every shared field of `from` into `to`; the per-set fields of `to` stay.
 void copy_shared_fields(const ConfigRecord& from, ConfigRecord& to);
+
+// Reads record 1 of an open configuration file into `record`; false, with `record`
+// unchanged, when it cannot be read.
+bool read_config(const platform::RecordFile& file, ConfigRecord& record);
+// Record 1 of COM.DAT, which the open creates, empty, when it is missing. A record that
+// cannot be read, or an empty file, reads as zero bytes.
+ConfigRecord read_config_in_use(platform::Disk& disk);
 
 }  // namespace common

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/config_record.hpp"
 #include "common/data_set.hpp"
-#include "dbimport/config_file.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/sw_update_conversion.hpp"
 #include "dbimport/wv_update_conversion.hpp"
@@ -16,14 +16,9 @@ constexpr std::string_view not_krv_message = "Not KRV Database";
 constexpr std::string_view import_question = "IMPORT KRV Database? (Y/n)";
 constexpr std::string_view file_question = "PRESS (S) for SW_UPD.DBF or (D) for WV_UPD.DBF";
 constexpr std::string_view command_prompt = "Enter Command:";
-constexpr std::string_view krv_set_name = "KRV";
-constexpr std::string_view wv_set_name = "WV";
-constexpr int krv_set_kind = 1;
-
-// True for the letter key `letter` (an upper-case letter) typed in either case.
-bool is_letter_key(const std::string& key, char letter) {
-  return key.size() == 1 && (key[0] == letter || key[0] == letter - 'A' + 'a');
-}
+using common::krv_set_name;
+using common::wv_set_name;
+using platform::is_letter_key;
 
 // Stores the KRV set in use, brings in the configuration of the WV set, names the set in
 // use WV and rebuilds its broadcast database from WV_UPD.DBF.
@@ -38,7 +33,7 @@ void import_wv_update(platform::Machine& machine) {
 // The second question: S imports SW_UPD.DBF, D imports WV_UPD.DBF, and any other key
 // sounds the bell and imports SW_UPD.DBF.
 void import_chosen_file(platform::Machine& machine, const common::ConfigRecord& config) {
-  clear_prompt_row(machine.console);
+  platform::blank_row(machine.console, common::command_row);
   write_prompt(machine.console, file_question);
   std::string key = machine.console.wait_key();
   if (is_letter_key(key, 'D')) {
@@ -59,7 +54,7 @@ void import_chosen_file(platform::Machine& machine, const common::ConfigRecord& 
 }  // namespace
 
 bool may_swap_in_wv_set(const platform::Disk& disk, int set_kind) {
-  if (set_kind != krv_set_kind) return false;
+  if (set_kind != common::set_kind_field(common::SetKind::krv)) return false;
   for (std::string_view file : common::data_set_files) {
     if (disk.exists(std::string(krv_set_name) + std::string(file))) return false;
   }
@@ -70,18 +65,18 @@ int run_dbimport(platform::Machine& machine) {
   platform::Console& console = machine.console;
   console.color(prompt_foreground, prompt_background);
   console.show_cursor(true);
-  common::ConfigRecord config = read_config_file(machine.disk);
-  if (config.set_kind < 1) {
+  common::ConfigRecord config = common::read_config_in_use(machine.disk);
+  if (config.set_kind <= common::no_set_kind) {
     write_prompt(console, not_krv_message);
     console.beep();
   } else {
     write_prompt(console, import_question);
     if (is_letter_key(console.wait_key(), 'Y')) import_chosen_file(machine, config);
   }
-  clear_prompt_row(console);
+  platform::blank_row(console, common::command_row);
   write_prompt(console, command_prompt);
   console.show_cursor(true);
-  console.start_program("WV");
+  machine.programs.start_in_place(common::main_program);
   return 0;
 }
 

@@ -26,7 +26,7 @@ std::string padded(std::string_view text) { return common::fixed_text(text, 80);
 
 // WV's screen as dbimport finds it: every row written, in colours of its own.
 void draw_wv_screen(TestMachine& t) {
-  t.console.color(14, 0);
+  t.console.color(platform::Colour::yellow, platform::Colour::black);
   for (int row = 1; row <= 25; ++row) {
     t.console.locate(row, 1);
     t.console.print(std::string(80, static_cast<char>('A' + row - 1)));

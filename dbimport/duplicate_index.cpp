@@ -7,21 +7,20 @@
 namespace dbimport {
 namespace {
 
-struct Span {
-  std::size_t offset;
-  std::size_t width;
-};
+using common::FieldSpan;
+namespace field = common::broadcast_field;
 
-// The compared fields at their offsets in the stored record: freq_mhz and title,
-// start_time, detail_1 and detail_2, notes.
-constexpr std::array<Span, 4> compared_fields = {{{0, 33}, {33, 4}, {48, 20}, {96, 25}}};
+// The compared fields, in the order of the stored record.
+constexpr std::array<FieldSpan, 6> compared_fields = {field::freq_mhz,   field::title,
+                                                      field::start_time, field::detail_1,
+                                                      field::detail_2,   field::notes};
 
 using StoredRecord = std::array<std::uint8_t, common::broadcast_record_length>;
 
 std::uint64_t fields_hash(const StoredRecord& stored) {
   // FNV-1a, 64 bits.
   std::uint64_t hash = 14695981039346656037ull;
-  for (const Span& span : compared_fields) {
+  for (const FieldSpan& span : compared_fields) {
     for (std::size_t i = span.offset; i < span.offset + span.width; ++i) {
       hash = (hash ^ stored[i]) * 1099511628211ull;
     }
@@ -30,7 +29,7 @@ std::uint64_t fields_hash(const StoredRecord& stored) {
 }
 
 bool same_fields(const StoredRecord& stored, const std::vector<std::uint8_t>& other) {
-  return std::all_of(compared_fields.begin(), compared_fields.end(), [&](const Span& span) {
+  return std::all_of(compared_fields.begin(), compared_fields.end(), [&](const FieldSpan& span) {
     return std::equal(stored.begin() + static_cast<std::ptrdiff_t>(span.offset),
                       stored.begin() + static_cast<std::ptrdiff_t>(span.offset + span.width),
                       other.begin() + static_cast<std::ptrdiff_t>(span.offset));

@@ -1,5 +1,7 @@
 #include "dbimport/new_database.hpp"
 
+#include "common/data_set.hpp"
+
 namespace dbimport {
 namespace {
 
@@ -14,9 +16,9 @@ void write_pending(NewDatabase& database) {
 }  // namespace
 
 void start_new_database(platform::Disk& disk, NewDatabase& database) {
-  disk.remove("SWDB.DAT");
-  disk.remove("INDX.DAT");
-  database.file = disk.open_record("SWDB.DAT", common::broadcast_record_length);
+  disk.remove(common::broadcast_file_name);
+  disk.remove(common::index_file_name);
+  database.file = disk.open_record(common::broadcast_file_name, common::broadcast_record_length);
   database.pending.reserve(records_per_write * record_length);
 }
 

@@ -3,17 +3,15 @@
 
 #include <string_view>
 
+#include "common/main_program.hpp"
 #include "platform/console.hpp"
 
 namespace dbimport {
 
-constexpr int prompt_row = 9;
 // Every text of the program: white on blue.
-constexpr int prompt_foreground = 7;
-constexpr int prompt_background = 1;
+constexpr platform::Colour prompt_foreground = platform::Colour::white;
+constexpr platform::Colour prompt_background = platform::Colour::blue;
 
-// 80 blanks from column 1.
-void clear_prompt_row(platform::Console& console);
 // The text at column 1 of the prompt row.
 void write_prompt(platform::Console& console, std::string_view text);
 // With the cursor hidden: the spinner character of the phase at column 50, then the phase

@@ -5,6 +5,7 @@
 #include "dbimport/hourly_segments.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/tuning_command.hpp"
+#include "platform/text.hpp"
 
 namespace dbimport {
 namespace {
@@ -60,12 +61,12 @@ bool write_frequency(common::Bytes record, int i, std::string_view tune_prefix,
 }
 
 void show_version_message(platform::Console& console) {
-  clear_prompt_row(console);
+  platform::blank_row(console, common::command_row);
   write_prompt(console, version_message);
   console.beep();
   console.pause_seconds(1);
-  clear_prompt_row(console);
-  console.locate(prompt_row, 1);
+  platform::blank_row(console, common::command_row);
+  console.locate(common::command_row, 1);
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "dbimport/config_file.hpp"
+#include "common/config_record.hpp"
 #include "dbimport/dbf_file.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/tuning_command.hpp"
+#include "platform/text.hpp"
 
 namespace dbimport {
 namespace {
@@ -68,7 +69,7 @@ void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
 }
 
 void convert_wv_update(platform::Machine& machine) {
-  common::ConfigRecord config = read_config_file(machine.disk);
+  common::ConfigRecord config = common::read_config_in_use(machine.disk);
   DbfHeader header = read_dbf_header(machine.disk, wv_update_file);
   NewDatabase database;
   start_new_database(machine.disk, database);

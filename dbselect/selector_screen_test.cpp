@@ -43,7 +43,7 @@ TEST(ListEntries, ThirtyTwoFitAndMoreAreCounted) {
 
 TEST(SelectorScreen, RowsTextsAndColours) {
   platform::VirtualConsole console;
-  console.color(2, 5);
+  console.color(platform::Colour::green, platform::Colour::magenta);
   console.cls();
   Names names = {"ABC", "KRV", "TEMP", "WV", "X"};
   dbselect::draw_selector_screen(console, "ZZ", names);

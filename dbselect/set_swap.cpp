@@ -1,6 +1,7 @@
 #include "dbselect/set_swap.hpp"
 
 #include "common/data_set.hpp"
+#include "platform/text.hpp"
 
 namespace dbselect {
 

@@ -18,6 +18,21 @@ TEST(Cp437, GlyphsOfTheSuitesScreens) {
   }
 }
 
+TEST(Cp437, NamedGlyphs) {
+  namespace cp437 = platform::cp437;
+  const std::pair<char, const char*> cases[] = {
+      {cp437::double_vertical, "║"},     {cp437::double_top_right, "╗"},
+      {cp437::double_bottom_right, "╝"}, {cp437::double_bottom_left, "╚"},
+      {cp437::double_top_left, "╔"},     {cp437::double_junction_down, "╦"},
+      {cp437::double_horizontal, "═"},   {cp437::full_block, "█"},
+      {cp437::lower_half_block, "▄"},    {cp437::upper_half_block, "▀"},
+      {cp437::degree_sign, "°"},
+  };
+  for (auto [glyph, utf8] : cases) {
+    EXPECT_EQ(platform::cp437_to_utf8(static_cast<std::uint8_t>(glyph)), utf8) << utf8;
+  }
+}
+
 TEST(Cp437, NoCodeBecomesAControlByte) {
   for (int code = 0; code < 256; ++code) {
     std::string_view glyph = platform::cp437_to_utf8(static_cast<std::uint8_t>(code));

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <tuple>
 
+#include "platform/system_io.hpp"
+#include "platform/text.hpp"
+
 namespace platform {
 namespace {
 
@@ -21,30 +24,6 @@ void note_errno(std::string_view what) {
   note_error(std::string(what) + ": " + std::strerror(errno));
 }
 
-// pread, pwrite and open retry EINTR in their one wrapper each, and nowhere else.
-ssize_t pread_all(int descriptor, std::uint8_t* data, std::size_t size, std::int64_t offset) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t got = ::pread(descriptor, data + done, size - done, static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return -1;
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<ssize_t>(done);
-}
-
-bool pwrite_all(int descriptor, const std::uint8_t* data, std::size_t size, std::int64_t offset) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t put = ::pwrite(descriptor, data + done, size - done, static_cast<off_t>(offset + done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
 // Writes the bytes at the offset; a write that fails part way (a full disk) is undone: the
 // old bytes it covered go back and the file is cut to its old size.
 bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int64_t offset) {
@@ -52,26 +31,20 @@ bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int
   std::vector<std::uint8_t> old_bytes(bytes.size());
   ssize_t old_length = -1;
   if (::fstat(descriptor, &before) == 0) {
-    old_length = pread_all(descriptor, old_bytes.data(), old_bytes.size(), offset);
+    old_length = read_at(descriptor, old_bytes.data(), old_bytes.size(), offset);
   }
   if (old_length < 0) {
     note_errno("write");
     return false;
   }
-  if (!pwrite_all(descriptor, bytes.data(), bytes.size(), offset)) {
+  if (!write_all_at(descriptor, bytes.data(), bytes.size(), offset)) {
     note_errno("write");
     // The failure is reported either way; undoing it is all that is left to try.
-    pwrite_all(descriptor, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
+    write_all_at(descriptor, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
     std::ignore = ::ftruncate(descriptor, before.st_size);
     return false;
   }
   return true;
-}
-
-// Don't retry close on EINTR: on Linux the descriptor is gone either way.
-void close_descriptor(int& descriptor) {
-  if (descriptor >= 0) ::close(descriptor);
-  descriptor = -1;
 }
 
 bool is_dos_character(unsigned char c) {
@@ -96,14 +69,6 @@ bool is_dos_name(std::string_view name) {
                        [](char c) { return is_dos_character(static_cast<unsigned char>(c)); });
   };
   return all_dos(base) && all_dos(extension);
-}
-
-std::string upper_case(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
 }
 
 RecordFile::RecordFile(int descriptor, int record_length, int write_refusal)
@@ -145,7 +110,7 @@ bool RecordFile::read(std::int64_t record, std::vector<std::uint8_t>& bytes) con
     return false;
   }
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(record_length_), 0);
-  if (pread_all(descriptor_, buffer.data(), buffer.size(), (record - 1) * record_length_) < 0) {
+  if (read_at(descriptor_, buffer.data(), buffer.size(), (record - 1) * record_length_) < 0) {
     note_errno("read");
     return false;
   }
@@ -195,7 +160,7 @@ void ByteFile::close() { close_descriptor(descriptor_); }
 std::size_t ByteFile::read(std::int64_t offset, std::span<std::uint8_t> out) const {
   std::fill(out.begin(), out.end(), std::uint8_t{0});
   if (!is_open() || offset < 0) return 0;
-  ssize_t got = pread_all(descriptor_, out.data(), out.size(), offset);
+  ssize_t got = read_at(descriptor_, out.data(), out.size(), offset);
   if (got < 0) {
     note_errno("read");
     std::fill(out.begin(), out.end(), std::uint8_t{0});
@@ -235,10 +200,7 @@ int Disk::open_created(std::string_view name, int flags) {
   }
   std::string entry = find(name).value_or(upper_case(name));
   std::string path = (root_ / entry).string();
-  int descriptor;
-  do {
-    descriptor = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, 0644);
-  } while (descriptor < 0 && errno == EINTR);
+  int descriptor = open_file(path, flags | O_CREAT | O_CLOEXEC, 0644);
   if (descriptor < 0) {
     int error = errno;
     note_errno(entry);

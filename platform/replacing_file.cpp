@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system_io.hpp"
+
 namespace platform {
 namespace {
 
@@ -36,8 +38,7 @@ bool ReplacingFile::fail(std::string what) {
 }
 
 void ReplacingFile::discard() {
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = -1;
+  if (descriptor_ >= 0) close_descriptor(descriptor_);
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
 }
@@ -71,11 +72,8 @@ bool ReplacingFile::open(const std::filesystem::path& path) {
 
 bool ReplacingFile::write(std::string_view bytes) {
   if (descriptor_ < 0) return false;
-  while (!bytes.empty()) {
-    ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return fail("cannot write " + path_.string() + ": " + std::strerror(errno));
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  if (!write_all(descriptor_, bytes)) {
+    return fail("cannot write " + path_.string() + ": " + std::strerror(errno));
   }
   return true;
 }
@@ -84,9 +82,8 @@ bool ReplacingFile::commit() {
   if (descriptor_ < 0) return false;
   if (::fsync(descriptor_) != 0)
     return fail("cannot write " + path_.string() + ": " + std::strerror(errno));
-  int closed = ::close(descriptor_);
-  descriptor_ = -1;
-  if (closed != 0) return fail("cannot write " + path_.string() + ": " + std::strerror(errno));
+  // The sync has reported any failed write; what close could still say adds nothing.
+  close_descriptor(descriptor_);
   // The name may have become a link or a directory since open(); rename replaces a link
   // itself, never what it points to, and fails on a directory.
   if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
@@ -96,10 +93,10 @@ bool ReplacingFile::commit() {
   // The new name is in place; syncing the folder only makes it last through a power
   // failure, so a folder that cannot be opened changes nothing of the result.
   std::filesystem::path folder = path_.parent_path().empty() ? "." : path_.parent_path();
-  int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int directory = open_file(folder.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (directory >= 0) {
     ::fsync(directory);
-    ::close(directory);
+    close_descriptor(directory);
   }
   return true;
 }

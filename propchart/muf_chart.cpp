@@ -93,9 +93,7 @@ PathEnds choose_path_ends(platform::RecordFile& config_file, int r, float chart_
     tx_latitude = transmitter_latitude;
   }
   std::string rx_longitude, rx_latitude;
-  std::vector<std::uint8_t> bytes;
-  if (config_file.read(1, bytes)) {
-    common::ConfigRecord record = common::decode_config(bytes);
+  if (common::ConfigRecord record; common::read_config(config_file, record)) {
     rx_latitude = record.receiver_latitude;
     rx_longitude = record.receiver_longitude;
   }

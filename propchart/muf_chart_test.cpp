@@ -83,7 +83,8 @@ class ChartTest : public ::testing::Test {
   testing_support::ScratchDirectory directory;
   WatchingConsole console;
   platform::Disk disk{directory.path()};
-  platform::Machine machine{console, disk};
+  platform::VirtualPrograms programs{console};
+  platform::Machine machine{console, disk, programs};
   platform::RecordFile config_file;
   ChartArguments arguments;
 };

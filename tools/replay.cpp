@@ -4,8 +4,8 @@
 //
 // It prints "ended: ...", the event log and the final screen (25 lines of UTF-8); with
 // --out it writes screen.txt, screen.attr, events.txt and, when the run ends on the
-// graphics screen, the chart images. PROGRAM may also be WV: a program it starts ends the
-// run, and linkmode, which WV runs and waits for, cannot be started in a replay.
+// graphics screen, the chart images. PROGRAM may also be WV: a program it starts in its
+// place ends the run, and one it waits for (linkmode) is logged, not run.
 // SUITE_NOW=YYYY-MM-DDTHH:MM in the environment sets the virtual clock (UTC time and
 // system date), as it sets the clock of the real programs.
 
@@ -26,8 +26,8 @@
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "platform/program_launcher.hpp"
 #include "platform/virtual/virtual_console.hpp"
+#include "platform/virtual/virtual_programs.hpp"
 #include "propchart/propagation_menu.hpp"
 #include "wv/wv_menu.hpp"
 #ifdef REPLAY_HAS_CHART_IMAGE
@@ -36,28 +36,12 @@
 
 namespace {
 
-using MainProcedure = int (*)(platform::Machine&);
-
-// WV's program starts on the virtual machine: one in WV's place is recorded like any
-// program's start of WV; a child to wait for cannot be run.
-struct ReplayLauncher : platform::ProgramLauncher {
-  explicit ReplayLauncher(platform::Console& replay_console) : console(replay_console) {}
-  void start_in_place(std::string_view name) override { console.start_program(name); }
-  bool run_and_wait(std::string_view) override { return false; }
-  platform::Console& console;
-};
-
-int run_wv(platform::Machine& machine) {
-  ReplayLauncher launcher(machine.console);
-  return wv::run_wv(machine, launcher);
-}
-
-const std::map<std::string, MainProcedure> programs = {
+const std::map<std::string, platform::MainProcedure> main_procedures = {
     {"propchart", propchart::run_propchart},
     {"dbimport", dbimport::run_dbimport},
     {"dbselect", dbselect::run_dbselect},
     {"linkmode", linkmode::run_linkmode},
-    {"WV", run_wv},
+    {"WV", wv::run_wv},
 };
 
 struct Options {
@@ -77,7 +61,7 @@ std::string today() {
 }
 
 bool parse_options(int argc, char** argv, Options& options) {
-  if (argc < 2 || programs.count(argv[1]) == 0) return false;
+  if (argc < 2 || main_procedures.count(argv[1]) == 0) return false;
   options.program = argv[1];
   options.date = today();
   for (int i = 2; i < argc; i += 2) {
@@ -185,8 +169,9 @@ int main(int argc, char** argv) {
   platform::VirtualConsole console(keys, options.date);
   if (now) console.set_clock(*now);
   platform::Disk disk(options.directory);
-  platform::Machine machine{console, disk};
-  std::string ended = platform::run_to_end(programs.at(options.program), machine, console);
+  platform::VirtualPrograms programs(console);
+  platform::Machine machine{console, disk, programs};
+  std::string ended = platform::run_to_end(main_procedures.at(options.program), machine, programs);
 
   std::cout << "ended: " << ended << "\n" << event_log(console) << screen_text(console);
   if (!options.out.empty() && !write_outputs(options.out, console)) {

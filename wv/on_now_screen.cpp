@@ -6,13 +6,14 @@
 
 #include "common/broadcast_database.hpp"
 #include "common/fixed_text.hpp"
+#include "platform/cp437.hpp"
 #include "wv/on_air.hpp"
 #include "wv/wv_screen.hpp"
 
 namespace wv {
 namespace {
 
-constexpr int heading_foreground = 11;
+constexpr Colour heading_foreground = Colour::light_cyan;
 constexpr int first_list_row = 5;
 constexpr int rows_per_page = 19;  // rows 5 to 23
 constexpr int message_row = 12;
@@ -69,7 +70,7 @@ void draw_page(platform::Console& console, const OnNow& on_now, int page) {
   write_in_colour(console, 2, 3, title_foreground, title);
   std::string now = time_text(on_now.now);
   write_in_colour(console, 2, 79 - static_cast<int>(now.size()), title_foreground, now);
-  write_in_colour(console, 3, 3, title_foreground, std::string(76, '\xCD'));
+  write_in_colour(console, 3, 3, title_foreground, std::string(76, platform::cp437::double_horizontal));
   if (on_now.on_air.empty()) {
     write_in_colour(console, message_row, 3, text_foreground, message(on_now));
     write_in_colour(console, 25, 1, text_foreground, menu_key);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "common/broadcast_record.hpp"
-#include "platform/program_launcher.hpp"
 #include "tests/support/test_machine.hpp"
 #include "wv/wv_menu.hpp"
 
@@ -13,15 +12,7 @@ namespace {
 using testing_support::screen_row;
 using testing_support::TestMachine;
 
-struct NoLauncher : platform::ProgramLauncher {
-  void start_in_place(std::string_view) override {}
-  bool run_and_wait(std::string_view) override { return false; }
-};
-
-int run_wv(platform::Machine& machine) {
-  NoLauncher launcher;
-  return wv::run_wv(machine, launcher);
-}
+using wv::run_wv;
 
 common::BroadcastRecord broadcast(std::string freq, std::string title, std::string start,
                                   std::string end, std::string days = "DAILY") {

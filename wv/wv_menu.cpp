@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "platform/cp437.hpp"
 #include "wv/on_now_screen.hpp"
 #include "wv/wv_screen.hpp"
 
 namespace wv {
 namespace {
 
-constexpr int key_foreground = 14;
-constexpr int note_foreground = 12;
+constexpr Colour key_foreground = Colour::yellow;
+constexpr Colour note_foreground = Colour::light_red;
 
 struct MenuEntry {
   char key;
@@ -35,7 +36,8 @@ void draw_menu(platform::Console& console) {
   console.color(text_foreground, screen_background);
   console.cls();
   write_in_colour(console, 3, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
-  write_in_colour(console, 4, 27, title_foreground, std::string(27, '\xCD'));
+  write_in_colour(console, 4, 27, title_foreground,
+                  std::string(27, platform::cp437::double_horizontal));
   int row = first_entry_row;
   for (const MenuEntry& entry : entries) {
     write_in_colour(console, row, 14, key_foreground, std::string(1, entry.key));
@@ -67,13 +69,13 @@ const MenuEntry* entry_for(const std::string& key) {
 
 }  // namespace
 
-int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher) {
+int run_wv(platform::Machine& machine) {
   platform::Console& console = machine.console;
   draw_menu(console);
   while (true) {
     std::string key = console.wait_key();
-    if (key == "q" || key == "Q") return 0;
-    if (key == "n" || key == "N") {
+    if (platform::is_letter_key(key, 'Q')) return 0;
+    if (platform::is_letter_key(key, on_now_key)) {
       show_on_now(machine);
       draw_menu(console);
       continue;
@@ -81,7 +83,7 @@ int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher) {
     const MenuEntry* entry = entry_for(key);
     if (entry == nullptr) continue;
     if (entry->returns_here) {
-      bool ran = launcher.run_and_wait(entry->program);
+      bool ran = machine.programs.run_and_wait(entry->program);
       draw_menu(console);
       if (!ran) {
         console.beep();
@@ -89,7 +91,7 @@ int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher) {
       }
       continue;
     }
-    launcher.start_in_place(entry->program);
+    machine.programs.start_in_place(entry->program);
     return 0;
   }
 }

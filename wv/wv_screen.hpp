@@ -8,11 +8,13 @@
 
 namespace wv {
 
-constexpr int text_foreground = 15, screen_background = 1;
-constexpr int title_foreground = 14;
+using platform::Colour;
+
+constexpr Colour text_foreground = Colour::bright_white, screen_background = Colour::blue;
+constexpr Colour title_foreground = Colour::yellow;
 
 // Writes the text at (row, column) in `foreground` on WV's background.
-inline void write_in_colour(platform::Console& console, int row, int column, int foreground,
+inline void write_in_colour(platform::Console& console, int row, int column, Colour foreground,
                             std::string_view text) {
   console.color(foreground, screen_background);
   platform::write_at(console, row, column, text);

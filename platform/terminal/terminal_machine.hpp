@@ -3,20 +3,18 @@
 // from, with the current directory as its disk.
 
 #include "platform/machine.hpp"
-#include "platform/program_launcher.hpp"
 
 namespace platform {
 
-using MainProcedure = int (*)(Machine&);
-using LauncherProcedure = int (*)(Machine&, ProgramLauncher&);
+// Where a program started by name is looked for before PATH: the current directory, or
+// (for WV) the directory of the running program's own binary.
+enum class LookFirstIn { current_directory, own_directory };
 
 // Sets up the terminal (or refuses, with a message and a non-zero status, when there is
 // none), runs the procedure, restores the terminal and returns the exit status. A program
-// start asked for by the procedure restores the terminal and replaces this program.
-int run_on_terminal(MainProcedure main_procedure);
-
-// The same for WV: the procedure also gets a launcher, which looks programs up in the
-// directory of WV's own binary first, then on PATH.
-int run_on_terminal(LauncherProcedure main_procedure);
+// start asked for by the procedure restores the terminal and replaces this program; a
+// reported failure goes to standard error once the terminal is restored.
+int run_on_terminal(MainProcedure main_procedure,
+                    LookFirstIn first = LookFirstIn::current_directory);
 
 }  // namespace platform

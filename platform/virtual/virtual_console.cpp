@@ -82,7 +82,7 @@ VirtualConsole::VirtualConsole(std::vector<std::string> keys, std::string date)
 
 void VirtualConsole::cls() { screen_.cls(); }
 
-void VirtualConsole::color(int foreground, int background) {
+void VirtualConsole::color(Colour foreground, Colour background) {
   screen_.color(foreground, background);
 }
 
@@ -136,16 +136,6 @@ void VirtualConsole::set_clock(const UtcTime& now) {
   date_ = date_text(now);
 }
 
-void VirtualConsole::start_program(std::string_view name) {
-  started_program_ = std::string(name);
-  events_.push_back("start " + started_program_);
-}
-
-void VirtualConsole::report_failure(std::string_view message) {
-  failure_ = std::string(message);
-  events_.push_back("failed " + failure_);
-}
-
 const Cell& VirtualConsole::cell(int row, int column) const { return screen_.cell(row, column); }
 
 std::string VirtualConsole::row_text(int row) const {
@@ -164,18 +154,6 @@ int VirtualConsole::beep_count() const {
 
 void VirtualConsole::add_keys(const std::vector<std::string>& keys) {
   keys_.insert(keys_.end(), keys.begin(), keys.end());
-}
-
-std::string run_to_end(int (*main_procedure)(Machine&), Machine& machine,
-                       const VirtualConsole& console) {
-  try {
-    main_procedure(machine);
-  } catch (const OutOfKeys&) {
-    return "out of keys";
-  }
-  if (!console.failure().empty()) return "failed: " + console.failure();
-  if (!console.started_program().empty()) return "started " + console.started_program();
-  return "returned";
 }
 
 }  // namespace platform

@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       directory.disk().open_record("COM.DAT", common::config_record_length);
   platform::VirtualConsole screen(platform::parse_key_script("{Esc}"));
   fuzz::BoundsCheckedConsole console(screen);
-  platform::Machine machine{console, directory.disk()};
+  platform::VirtualPrograms programs(screen);
+  platform::Machine machine{console, directory.disk(), programs};
   // The texts as the program holds them: a 10-character receiver position from the
   // editor, a 3-character solar flux and a 25-character station name from TEMP.DAT.
   std::string tx_longitude = chart.texts[0], tx_latitude = chart.texts[1];

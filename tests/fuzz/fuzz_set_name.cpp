@@ -7,6 +7,7 @@
 
 #include "common/data_set.hpp"
 #include "common/fixed_text.hpp"
+#include "platform/text.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "dbimport/sw_update_conversion.hpp"
 #include "dbimport/wv_update_conversion.hpp"
 #include "platform/virtual/virtual_console.hpp"
+#include "platform/virtual/virtual_programs.hpp"
 
 namespace {
 
@@ -131,7 +132,8 @@ int main() {
 
   platform::VirtualConsole console;
   platform::Disk disk(directory);
-  platform::Machine machine{console, disk};
+  platform::VirtualPrograms programs(console);
+  platform::Machine machine{console, disk, programs};
 
   std::printf("dbimport benchmark: %d records per update file\n", record_count);
   double sw_seconds = timed([&] { dbimport::convert_sw_update(machine, config); });
