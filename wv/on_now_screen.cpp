@@ -70,7 +70,8 @@ void draw_page(platform::Console& console, const OnNow& on_now, int page) {
   write_in_colour(console, 2, 3, title_foreground, title);
   std::string now = time_text(on_now.now);
   write_in_colour(console, 2, 79 - static_cast<int>(now.size()), title_foreground, now);
-  write_in_colour(console, 3, 3, title_foreground, std::string(76, platform::cp437::double_horizontal));
+  write_in_colour(console, 3, 3, title_foreground,
+                  std::string(76, platform::cp437::double_horizontal));
   if (on_now.on_air.empty()) {
     write_in_colour(console, message_row, 3, text_foreground, message(on_now));
     write_in_colour(console, 25, 1, text_foreground, menu_key);
