@@ -190,9 +190,9 @@ void plot_chart(platform::Machine& machine, platform::RecordFile& config_file,
   draw_grid_marks(console);
   write_axis_labels(console);
 
-  PathEnds ends = choose_path_ends(config_file, r, chart_mode, transmitter_longitude,
-                                   transmitter_latitude, receiver_longitude, receiver_latitude,
-                                   receiver_edited);
+  PathEnds ends =
+      choose_path_ends(config_file, r, chart_mode, transmitter_longitude, transmitter_latitude,
+                       receiver_longitude, receiver_latitude, receiver_edited);
   HourPrediction prediction;
   CurveY before;
   for (int h = 0; h <= 24; ++h) {

@@ -188,8 +188,7 @@ TEST_F(ChartTest, LowerLimitAboveTheMufLiftsTheMufAndUpperCurves) {
   arguments.sunspot_number = 0;
   arguments.long_path = 1;
   plot();
-  propchart::HourPrediction p =
-      propchart::predict_hour(18, 0, region(1), region(16), "06-15", 1);
+  propchart::HourPrediction p = propchart::predict_hour(18, 0, region(1), region(16), "06-15", 1);
   ASSERT_GT(p.lower_limit, p.muf + 2);
   const int y = expected_pixel(p.lower_limit);
   std::vector<Line> lines = curve_lines(18);

@@ -207,8 +207,8 @@ struct PathPlan {
 PathPlan plan_path(float sunspot_number, const SignedPosition& transmitter,
                    const SignedPosition& receiver, const ChartDate& date, float long_path) {
   PathPlan plan;
-  const PathGeometry& path = plan.geometry = compute_path_geometry(transmitter, receiver,
-                                                                   sunspot_number, long_path);
+  const PathGeometry& path = plan.geometry =
+      compute_path_geometry(transmitter, receiver, sunspot_number, long_path);
   plan.hop_factor = hop_length_factor(path.path_length / path.hop_count);
   SignedPosition start = receiver;
   for (float i = 1; i <= path.hop_count; i = i + 1) {
@@ -293,7 +293,8 @@ const PathPlan& plan_for(float sunspot_number, const SignedPosition& transmitter
   thread_local PathPlan cached_plan;
   PathKey key = key_of(sunspot_number, transmitter, receiver, long_path);
   if (!cached || !(key == cached_key) || chart_date != cached_date) {
-    cached_plan = plan_path(sunspot_number, transmitter, receiver, read_date(chart_date), long_path);
+    cached_plan =
+        plan_path(sunspot_number, transmitter, receiver, read_date(chart_date), long_path);
     cached_key = key;
     cached_date = std::string(chart_date);
     cached = true;

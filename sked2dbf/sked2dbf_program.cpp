@@ -1,5 +1,6 @@
 #include "sked2dbf/sked2dbf_program.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -78,6 +79,11 @@ void report_summary(const Options& options, const ScheduleConversion& schedule, 
 
 int convert_to_update_file(const Options& options, const platform::UtcTime& today,
                            std::ostream& out, std::ostream& err) {
+  std::error_code error;
+  if (std::filesystem::equivalent(options.schedule, options.output, error)) {
+    err << program_name << ": " << options.output << " is the schedule itself; not written\n";
+    return status_not_written;
+  }
   std::string bytes;
   if (!read_whole_file(options.schedule, bytes, err)) return status_not_written;
   FilterOptions filter{options.lowest_khz,       options.highest_khz, options.keep_inactive,

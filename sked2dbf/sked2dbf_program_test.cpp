@@ -177,6 +177,19 @@ TEST(Sked2dbf, AMissingScheduleOrAnUnwritableOutputChangesNoFile) {
   EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
 }
 
+TEST(Sked2dbf, NeverWritesOverTheScheduleItself) {
+  ScratchDirectory folder;
+  std::string schedule = std::string(header) + "6020;1830-1925;;HOL;Radio;E;Af;Flevoland;1;;\n";
+  write_text(folder.path() / "sked.csv", schedule);
+  sked2dbf::Options options;
+  options.schedule = (folder.path() / "sked.csv").string();
+  options.output = (folder.path() / "." / "sked.csv").string();
+  std::ostringstream out, err;
+  EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
+  EXPECT_EQ(err.str(), "sked2dbf: " + options.output + " is the schedule itself; not written\n");
+  EXPECT_EQ(contents(folder.path() / "sked.csv"), schedule);
+}
+
 TEST(Sked2dbf, CommandLineAndClock) {
   std::ostringstream out, err;
   EXPECT_EQ(sked2dbf::run_sked2dbf({"--version"}, out, err), 0);
