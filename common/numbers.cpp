@@ -69,11 +69,11 @@ std::string magnitude_text(float magnitude) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   if (exponent >= 7 || exponent < -3) {
     std::string text = digits.substr(0, 1);
-    if (digits.size() > 1) text += "." + digits.substr(1);
+    if (digits.size() > 1) text += '.' + digits.substr(1);
     std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return text + buffer;
   }
-  if (exponent < 0) return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  if (exponent < 0) return '.' + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
   auto whole = static_cast<std::size_t>(exponent + 1);
   if (digits.size() <= whole) return digits + std::string(whole - digits.size(), '0');
   return digits.substr(0, whole) + "." + digits.substr(whole);

@@ -33,7 +33,7 @@ void fill_shared_fields(common::Bytes record, common::BroadcastRecord& broadcast
       dbf_field(record, sw_field::station, 14) + " ," + dbf_field(record, sw_field::country, 9);
   broadcast.notes =
       sw_notes(dbf_field(record, sw_field::language, 13), dbf_field(record, sw_field::remarks, 30));
-  broadcast.status = "A";
+  broadcast.status = 'A';
   broadcast.days = dbf_field(record, sw_field::days, 8).substr(2);
   broadcast.detail_1 = dbf_field(record, sw_field::details, 10);
   broadcast.detail_2 = dbf_field(record, sw_field::details + 10, 10);

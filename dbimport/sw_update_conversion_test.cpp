@@ -150,7 +150,7 @@ TEST(SwUpdate, ModeLetterOfEachFrequency) {
   const dbf::Layout& layout = dbf::sw_update_layout();
   const char* modes[] = {"A", "U", "L", "l", "x"};
   for (int i = 0; i < 5; ++i) {
-    dbf::set_value(layout, row, "FREQ" + std::to_string(i + 1), "0" + std::to_string(5955 + i));
+    dbf::set_value(layout, row, "FREQ" + std::to_string(i + 1), '0' + std::to_string(5955 + i));
     dbf::set_value(layout, row, "MODE" + std::to_string(i + 1), modes[i]);
   }
   TestMachine t;

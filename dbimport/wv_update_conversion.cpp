@@ -47,7 +47,7 @@ void fill_wv_record(common::Bytes record, std::string_view tune_prefix,
   std::string day = wv_day(dbf_field(record, wv_field::day, 10));
   broadcast.start_time = dbf_field(record, wv_field::time, 4);
   broadcast.end_time = "    ";
-  broadcast.status = "A";
+  broadcast.status = 'A';
   broadcast.days = day;
   broadcast.title = dbf_field(record, wv_field::station, 20) + ", " + day;
   broadcast.notes = common::trim_blanks(dbf_field(record, wv_field::notes, 20));

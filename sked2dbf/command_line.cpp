@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace sked2dbf {
 namespace {
@@ -45,78 +46,65 @@ bool parse_range(std::string_view text, Options& options) {
   return true;
 }
 
-CommandLine usage_error(std::string error) {
-  CommandLine line;
-  line.request = Request::usage_error;
-  line.error = std::move(error);
-  return line;
-}
+constexpr platform::ProgramOption own_options[] = {
+    {"--output", "FILE", "write FILE instead of SW_UPD.DBF (or name it second)"},
+    {"--encoding", "NAME", "the schedule's text: auto (default), utf-8, windows-1252"},
+    {"--range", "LOW-HIGH", "the frequencies kept, in kHz (default 150-30000)"},
+    {"--keep-inactive", "", "keep entries marked inactive (persistence code 8)"},
+    {"--keep-out-of-date", "", "keep entries of code 6 whose dates leave out today"},
+};
+
+constexpr platform::EnvironmentSetting own_environment[] = {
+    {"SUITE_NOW", "YYYY-MM-DDTHH:MM: the UTC time whose date is today"},
+};
 
 }  // namespace
 
-std::string help_text() {
-  return "Usage: sked2dbf [OPTIONS] SCHEDULE [OUTPUT]\n"
-         "Converts a semicolon-separated broadcast schedule (kHz;Time(UTC);Days;ITU;Station;\n"
-         "Lng;Target;Remarks;P;Start;Stop) into the update file SW_UPD.DBF that dbimport\n"
-         "reads. OUTPUT (default SW_UPD.DBF in the current directory) is replaced only when\n"
-         "the conversion succeeds.\n"
-         "\n"
-         "Options:\n"
-         "  -o, --output FILE    write FILE instead of SW_UPD.DBF\n"
-         "  -e, --encoding NAME  the schedule's text: auto (default: UTF-8 when the whole\n"
-         "                       file is UTF-8, else Windows-1252), utf-8, windows-1252\n"
-         "  -r, --range LOW-HIGH the frequencies kept, in kHz (default 150-30000)\n"
-         "  --keep-inactive      keep entries marked inactive (persistence code 8)\n"
-         "  --keep-out-of-date   keep entries whose dates (code 6) do not include today\n"
-         "  -h, --help           show this help and end\n"
-         "  --version            show the version and end\n"
-         "\n"
-         "Today is the UTC date, or that of SUITE_NOW=YYYY-MM-DDTHH:MM when it is set.\n"
-         "Exit status: 0 when the file was written, 1 when the schedule gave no file, 2 for\n"
-         "a wrong command line.\n";
-}
+const platform::ProgramDescription program_description{
+    "sked2dbf",
+    "Converts a semicolon-separated broadcast schedule (kHz;Time(UTC);Days;ITU;\n"
+    "Station;Lng;Target;Remarks;P;Start;Stop) into the dBASE III update file\n"
+    "SW_UPD.DBF that dbimport reads. OUTPUT (default SW_UPD.DBF in the current\n"
+    "directory) is replaced only when the conversion gives broadcasts. The auto\n"
+    "encoding takes UTF-8 when the whole file is UTF-8, else Windows-1252.\n"
+    "Exit status: 0 written, 1 not written, 2 wrong command line.",
+    own_options,
+    own_environment,
+    "SCHEDULE [OUTPUT]",
+    2,
+    false};
 
-CommandLine parse_command_line(const std::vector<std::string>& arguments) {
-  CommandLine line;
-  std::vector<std::string> names;
+bool read_options(const platform::CommandLine& command_line, Options& options,
+                  std::string& error) {
   bool output_option = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    bool takes_value = argument == "-o" || argument == "--output" || argument == "-e" ||
-                       argument == "--encoding" || argument == "-r" || argument == "--range";
-    if (takes_value && i + 1 >= arguments.size()) return usage_error(argument + " needs a value");
-    if (argument == "-h" || argument == "--help") {
-      line.request = Request::help;
-      return line;
-    } else if (argument == "--version") {
-      line.request = Request::version;
-      return line;
-    } else if (argument == "-o" || argument == "--output") {
-      line.options.output = arguments[++i];
+  for (const auto& [name, value] : command_line.options) {
+    if (name == "--output") {
+      options.output = value;
       output_option = true;
-    } else if (argument == "-e" || argument == "--encoding") {
-      if (!parse_encoding(arguments[++i], line.options.encoding)) {
-        return usage_error("unknown encoding " + arguments[i] + " (auto, utf-8, windows-1252)");
-      }
-    } else if (argument == "-r" || argument == "--range") {
-      if (!parse_range(arguments[++i], line.options)) {
-        return usage_error("bad range " + arguments[i] + " (LOW-HIGH in kHz, 1 to 99999)");
-      }
-    } else if (argument == "--keep-inactive") {
-      line.options.keep_inactive = true;
-    } else if (argument == "--keep-out-of-date") {
-      line.options.keep_out_of_date = true;
-    } else if (argument.size() > 1 && argument[0] == '-') {
-      return usage_error("unknown option " + argument);
-    } else {
-      names.push_back(argument);
+    } else if (name == "--encoding" && !parse_encoding(value, options.encoding)) {
+      error = "unknown encoding '" + value + "' (auto, utf-8, windows-1252)";
+      return false;
+    } else if (name == "--range" && !parse_range(value, options)) {
+      error = "bad range '" + value + "' (LOW-HIGH in kHz, 1 to 99999)";
+      return false;
+    } else if (name == "--keep-inactive") {
+      options.keep_inactive = true;
+    } else if (name == "--keep-out-of-date") {
+      options.keep_out_of_date = true;
     }
   }
-  if (names.empty()) return usage_error("no schedule file named");
-  if (names.size() > (output_option ? 1u : 2u)) return usage_error("too many file names");
-  line.options.schedule = names[0];
-  if (names.size() == 2) line.options.output = names[1];
-  return line;
+  const std::vector<std::string>& names = command_line.operands;
+  if (names.empty()) {
+    error = "no schedule file named";
+    return false;
+  }
+  if (names.size() == 2 && output_option) {
+    error = "the output is named twice";
+    return false;
+  }
+  options.schedule = names[0];
+  if (names.size() == 2) options.output = names[1];
+  return true;
 }
 
 }  // namespace sked2dbf

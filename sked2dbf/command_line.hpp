@@ -1,11 +1,11 @@
 #pragma once
 // The command line of sked2dbf:
-//   sked2dbf [OPTIONS] SCHEDULE [OUTPUT]
+//   sked2dbf [OPTION]... SCHEDULE [OUTPUT]
+// read by the suite's command-line reader, which also answers --help and --version.
 
 #include <string>
-#include <vector>
 
-#include "sked2dbf/schedule_filter.hpp"
+#include "platform/command_line.hpp"
 #include "sked2dbf/text_encoding.hpp"
 
 namespace sked2dbf {
@@ -22,17 +22,12 @@ struct Options {
   bool keep_out_of_date = false;
 };
 
-enum class Request { convert, help, version, usage_error };
+// What --help tells: the summary, the options and SUITE_NOW.
+extern const platform::ProgramDescription program_description;
 
-struct CommandLine {
-  Request request = Request::convert;
-  Options options;
-  std::string error;  // for usage_error
-};
-
-CommandLine parse_command_line(const std::vector<std::string>& arguments);
-
-// The text of --help.
-std::string help_text();
+// Takes the options and operands of the command line into `options`. False, with `error`
+// saying why, for a wrong value, an output named twice or no schedule.
+bool read_options(const platform::CommandLine& command_line, Options& options,
+                  std::string& error);
 
 }  // namespace sked2dbf

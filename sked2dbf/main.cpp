@@ -3,6 +3,7 @@
 #include "sked2dbf/sked2dbf_program.hpp"
 
 int main(int argc, char** argv) {
-  return sked2dbf::run_sked2dbf(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                std::cerr);
+  std::span<const char* const> arguments;
+  if (argc > 1) arguments = {argv + 1, static_cast<std::size_t>(argc - 1)};
+  return sked2dbf::run_sked2dbf(arguments, std::cout, std::cerr);
 }

@@ -14,7 +14,6 @@ namespace sked2dbf {
 namespace {
 
 constexpr const char* program_name = "sked2dbf";
-constexpr const char* version = "1.0";
 // Records are written out in pieces of about this size.
 constexpr std::size_t write_piece = 1 << 20;
 
@@ -106,29 +105,21 @@ int convert_to_update_file(const Options& options, const platform::UtcTime& toda
   return status_written;
 }
 
-int run_sked2dbf(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  CommandLine line = parse_command_line(arguments);
-  switch (line.request) {
-    case Request::help:
-      out << help_text();
-      return status_written;
-    case Request::version:
-      out << program_name << " " << version << "\n";
-      return status_written;
-    case Request::usage_error:
-      err << program_name << ": " << line.error << "\n"
-          << "Usage: sked2dbf [OPTIONS] SCHEDULE [OUTPUT]; sked2dbf --help tells more.\n";
-      return status_usage;
-    case Request::convert:
-      break;
+int run_sked2dbf(std::span<const char* const> arguments, std::ostream& out, std::ostream& err) {
+  platform::CommandLine command_line =
+      platform::read_command_line(program_description, arguments, out, err);
+  if (command_line.exit_status) return *command_line.exit_status;
+  Options options;
+  std::string error;
+  if (!read_options(command_line, options, error)) {
+    return platform::report_usage_fault(program_description, error, err);
   }
   std::optional<platform::UtcTime> now;
-  std::string clock_error;
-  if (!platform::clock_override_from_environment(now, clock_error)) {
-    err << program_name << ": " << clock_error << "\n";
+  if (!platform::clock_override_from_environment(now, error)) {
+    err << program_name << ": " << error << "\n";
     return status_usage;
   }
-  return convert_to_update_file(line.options, now.value_or(platform::system_utc_now()), out, err);
+  return convert_to_update_file(options, now.value_or(platform::system_utc_now()), out, err);
 }
 
 }  // namespace sked2dbf

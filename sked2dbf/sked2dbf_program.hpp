@@ -5,6 +5,7 @@
 // no file.
 
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,15 @@
 
 namespace sked2dbf {
 
-constexpr int status_written = 0;
+constexpr int status_written = platform::exit_done;
 constexpr int status_not_written = 1;
-constexpr int status_usage = 2;
+constexpr int status_usage = platform::exit_usage;
 
 // Runs the conversion for `options` with `today` as the date; returns the exit status.
 int convert_to_update_file(const Options& options, const platform::UtcTime& today,
                            std::ostream& out, std::ostream& err);
 
-// The whole program for a command line (without the program's name).
-int run_sked2dbf(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// The whole program for the arguments after the program's name.
+int run_sked2dbf(std::span<const char* const> arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace sked2dbf

@@ -190,15 +190,19 @@ TEST(Sked2dbf, NeverWritesOverTheScheduleItself) {
   EXPECT_EQ(contents(folder.path() / "sked.csv"), schedule);
 }
 
+int run_with(std::vector<const char*> arguments, std::ostream& out, std::ostream& err) {
+  return sked2dbf::run_sked2dbf(arguments, out, err);
+}
+
 TEST(Sked2dbf, CommandLineAndClock) {
   std::ostringstream out, err;
-  EXPECT_EQ(sked2dbf::run_sked2dbf({"--version"}, out, err), 0);
-  EXPECT_TRUE(out.str().starts_with("sked2dbf "));
-  EXPECT_EQ(sked2dbf::run_sked2dbf({}, out, err), 2);
-  EXPECT_TRUE(err.str().starts_with("sked2dbf: no schedule file named\n")) << err.str();
+  EXPECT_EQ(run_with({"--version"}, out, err), 0);
+  EXPECT_EQ(out.str(), "sked2dbf (shortwave-suite) " + std::string(platform::suite_version()) + "\n");
+  EXPECT_EQ(run_with({}, out, err), 2);
+  EXPECT_EQ(err.str(), "sked2dbf: no schedule file named\nTry 'sked2dbf --help'.\n");
   ::setenv("SUITE_NOW", "30-12-2026", 1);
   std::ostringstream clock_err;
-  EXPECT_EQ(sked2dbf::run_sked2dbf({"sked.csv"}, out, clock_err), 2);
+  EXPECT_EQ(run_with({"sked.csv"}, out, clock_err), 2);
   EXPECT_EQ(clock_err.str(),
             "sked2dbf: SUITE_NOW=30-12-2026 is no UTC time of the form YYYY-MM-DDTHH:MM\n");
   ::unsetenv("SUITE_NOW");

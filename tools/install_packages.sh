@@ -22,3 +22,6 @@ build_packages=(cmake ninja-build g++ libgtest-dev)
 # dBASE reader would.
 # shellcheck disable=SC2034
 test_packages=(tmux python3-dbf)
+# man-db checks the manual pages, dpkg-dev computes the Debian package's dependencies.
+# shellcheck disable=SC2034
+package_check_packages=(man-db dpkg-dev)

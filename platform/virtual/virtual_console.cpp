@@ -27,7 +27,7 @@ const std::map<std::string, std::string, std::less<>>& named_keys() {
         {"idle", std::string()},
     };
     for (int f = 1; f <= 10; ++f) {
-      table["F" + std::to_string(f)] = std::string{'\0', static_cast<char>(scan_f1 + f - 1)};
+      table['F' + std::to_string(f)] = std::string{'\0', static_cast<char>(scan_f1 + f - 1)};
     }
     return table;
   }();
