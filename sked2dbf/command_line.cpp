@@ -74,8 +74,7 @@ const platform::ProgramDescription program_description{
     2,
     false};
 
-bool read_options(const platform::CommandLine& command_line, Options& options,
-                  std::string& error) {
+bool read_options(const platform::CommandLine& command_line, Options& options, std::string& error) {
   bool output_option = false;
   for (const auto& [name, value] : command_line.options) {
     if (name == "--output") {

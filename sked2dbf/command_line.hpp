@@ -27,7 +27,6 @@ extern const platform::ProgramDescription program_description;
 
 // Takes the options and operands of the command line into `options`. False, with `error`
 // saying why, for a wrong value, an output named twice or no schedule.
-bool read_options(const platform::CommandLine& command_line, Options& options,
-                  std::string& error);
+bool read_options(const platform::CommandLine& command_line, Options& options, std::string& error);
 
 }  // namespace sked2dbf

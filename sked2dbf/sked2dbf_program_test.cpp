@@ -197,7 +197,8 @@ int run_with(std::vector<const char*> arguments, std::ostream& out, std::ostream
 TEST(Sked2dbf, CommandLineAndClock) {
   std::ostringstream out, err;
   EXPECT_EQ(run_with({"--version"}, out, err), 0);
-  EXPECT_EQ(out.str(), "sked2dbf (shortwave-suite) " + std::string(platform::suite_version()) + "\n");
+  EXPECT_EQ(out.str(),
+            "sked2dbf (shortwave-suite) " + std::string(platform::suite_version()) + "\n");
   EXPECT_EQ(run_with({}, out, err), 2);
   EXPECT_EQ(err.str(), "sked2dbf: no schedule file named\nTry 'sked2dbf --help'.\n");
   ::setenv("SUITE_NOW", "30-12-2026", 1);
