@@ -29,8 +29,8 @@
 #include "platform/virtual/virtual_console.hpp"
 #include "platform/virtual/virtual_programs.hpp"
 #include "propchart/propagation_menu.hpp"
-#include "wv/wv_menu.hpp"
 #include "tools/chart_image.hpp"
+#include "wv/wv_menu.hpp"
 
 namespace {
 
