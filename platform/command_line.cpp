@@ -106,7 +106,10 @@ std::string help_text(const ProgramDescription& program) {
   width = label_width(terminal, setting_label, width);
 
   std::string text = "Usage: " + std::string(program.name) + " [OPTION]...";
-  if (!program.operands.empty()) text += " " + std::string(program.operands);
+  if (!program.operands.empty()) {
+    text += ' ';
+    text += program.operands;
+  }
   text += "\n";
   text += program.summary;
   text += "\n\nOptions:\n";

@@ -57,7 +57,11 @@ bool ReplacingFile::open(const std::filesystem::path& path) {
     return fail(path.string() + ": " + std::strerror(errno));
   }
   std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-  std::string name = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  // A hidden name beside the file; mkstemp fills in the six X.
+  std::string temporary_name = path.filename().string();
+  temporary_name.insert(0, 1, '.');
+  temporary_name += ".XXXXXX";
+  std::string name = (folder / temporary_name).string();
   std::vector<char> writable(name.begin(), name.end());
   writable.push_back('\0');
   // mkstemp creates the file exclusively: it never opens what another has put there.

@@ -109,7 +109,10 @@ std::string frequency_field(std::string_view khz) {
   fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
   std::string field = whole.size() < 5 ? std::string(5 - whole.size(), '0') : std::string();
   field += whole;
-  if (!fraction.empty()) field += "." + std::string(fraction);
+  if (!fraction.empty()) {
+    field += '.';
+    field += fraction;
+  }
   return field.substr(0, 7);
 }
 
