@@ -8,9 +8,9 @@ namespace {
 constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 constexpr char dos_end_of_file = 0x1A;
 
-// A text file holds no control character but tab, line ends and a final DOS end mark.
+// A text file holds no control character but tab and line ends (its final DOS end mark
+// is gone before this test).
 bool is_binary(std::string_view bytes) {
-  if (!bytes.empty() && bytes.back() == dos_end_of_file) bytes.remove_suffix(1);
   for (char c : bytes) {
     auto byte = static_cast<unsigned char>(c);
     if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F) return true;
@@ -29,7 +29,7 @@ bool next_line(std::string_view& bytes, std::string_view& line) {
 }
 
 bool is_blank(std::string_view line) {
-  return line.find_first_not_of(" \t\x1A") == std::string_view::npos;
+  return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 void read_line(std::string_view line, std::size_t number, const FilterOptions& filter,
@@ -64,7 +64,8 @@ ScheduleConversion convert_schedule(std::string_view bytes, TextEncoding encodin
                                     const FilterOptions& filter) {
   ScheduleConversion result;
   if (bytes.starts_with(utf8_byte_order_mark)) bytes.remove_prefix(utf8_byte_order_mark.size());
-  if (bytes.find_first_not_of(" \t\r\n\x1A") == std::string_view::npos) {
+  if (bytes.ends_with(dos_end_of_file)) bytes.remove_suffix(1);
+  if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     result.failure = "the file is empty";
     return result;
   }

@@ -113,6 +113,15 @@ TEST(Sked2dbf, ReportsUnreadableLinesWithTheirNumbersAndSkipsThem) {
       << run.out;
 }
 
+TEST(Sked2dbf, ADosEndMarkEndsTheFile) {
+  ScratchDirectory folder;
+  Outcome run = convert(
+      folder, std::string(header) + "6020;1830-1925;;HOL;Radio;E;Af;Flevoland;6;1201;0115\x1A");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(int_at(contents(folder.path() / "SW_UPD.DBF"), 4, 4), 1);
+}
+
 TEST(Sked2dbf, OptionsKeepWhatIsLeftOutByDefault) {
   ScratchDirectory folder;
   sked2dbf::Options options;
@@ -133,6 +142,7 @@ TEST(Sked2dbf, NoScheduleChangesNoFile) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "the file is empty"},
       {"\r\n\r\n", "the file is empty"},
+      {"\x1A", "the file is empty"},
       {std::string("PK\x03\x04\0\0binary", 12), "binary data, not a schedule"},
       {std::string(header) + "6020;1830-1925;;HOL;Radio\x01;E;Af;Flevoland;1;;\n",
        "binary data, not a schedule"},

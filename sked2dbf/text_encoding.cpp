@@ -144,8 +144,9 @@ std::string to_cp437(std::string_view text, TextEncoding encoding) {
   for (std::size_t at = 0; at < text.size();) {
     auto byte = static_cast<unsigned char>(text[at]);
     if (byte < 0x80) {
-      // A tab inside a field would show as a glyph of its own on the DOS screen.
-      out += byte == '\t' ? ' ' : static_cast<char>(byte);
+      // A tab or a stray carriage return inside a field would show as a glyph of its own
+      // on the DOS screen.
+      out += byte < 0x20 ? ' ' : static_cast<char>(byte);
       ++at;
     } else if (encoding == TextEncoding::utf8) {
       out += cp437_for(next_utf8(text, at));

@@ -16,7 +16,7 @@ bool is_utf8(std::string_view bytes);
 // UTF-8 when the bytes are well-formed UTF-8, else Windows-1252.
 TextEncoding detect_encoding(std::string_view bytes);
 // The text in code page 437. `encoding` is utf8 or windows_1252; a malformed UTF-8
-// sequence becomes "?", a tab a blank.
+// sequence becomes "?", a control character (a tab, a carriage return) a blank.
 std::string to_cp437(std::string_view text, TextEncoding encoding);
 // The code page 437 form of one character: itself, its nearest plain letters or "?".
 std::string cp437_for(char32_t character);

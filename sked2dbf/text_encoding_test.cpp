@@ -55,6 +55,7 @@ TEST(TextEncoding, TurnsWindows1252IntoCodePage437) {
       {"\x81", "?"},     // undefined in Windows-1252
       {"\xDF", "\xE1"},  // ß
       {"Radio\tNord", "Radio Nord"},
+      {"Start\rstop", "Start stop"},  // a carriage return inside a line (found by fuzzing)
   };
   for (auto [in, out] : cases) {
     EXPECT_EQ(sked2dbf::to_cp437(in, TextEncoding::windows_1252), out) << in;
