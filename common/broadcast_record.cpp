@@ -30,8 +30,8 @@ BroadcastRecord decode_broadcast(Bytes bytes) {
   return record;
 }
 
-std::array<std::uint8_t, broadcast_record_length> encode_broadcast(const BroadcastRecord& record) {
-  std::array<std::uint8_t, broadcast_record_length> raw{};
+StoredBroadcast encode_broadcast(const BroadcastRecord& record) {
+  StoredBroadcast raw{};
   encode_fields<BroadcastRecord>(record, fields, raw);
   return raw;
 }

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/fixed_text.hpp"
 #include "common/record_fields.hpp"
@@ -27,6 +29,28 @@ constexpr FieldSpan status{93, 3};
 constexpr FieldSpan notes{96, 25};
 }  // namespace broadcast_field
 
+// The record as it is stored: dbimport builds its records in this form directly.
+using StoredBroadcast = std::array<std::uint8_t, broadcast_record_length>;
+
+constexpr StoredBroadcast blank_broadcast() {
+  StoredBroadcast record{};
+  record.fill(' ');
+  return record;
+}
+
+// A field of a stored record set to a text, or to pieces of text one after the other, cut
+// or padded with blanks to the field's width.
+inline void write_field(StoredBroadcast& record, FieldSpan field, std::string_view text) {
+  write_text(record, field.offset, field.width, text);
+}
+inline void write_field(StoredBroadcast& record, FieldSpan field,
+                        std::initializer_list<std::string_view> pieces) {
+  write_joined_text(record, field.offset, field.width, pieces);
+}
+inline std::string_view field_text(const StoredBroadcast& record, FieldSpan field) {
+  return std::string_view(reinterpret_cast<const char*>(record.data() + field.offset), field.width);
+}
+
 struct BroadcastRecord {
   std::string freq_mhz;
   std::string title;
@@ -42,6 +66,6 @@ struct BroadcastRecord {
 
 BroadcastRecord decode_broadcast(Bytes bytes);
 // Every field cut or padded with blanks to its width.
-std::array<std::uint8_t, broadcast_record_length> encode_broadcast(const BroadcastRecord& record);
+StoredBroadcast encode_broadcast(const BroadcastRecord& record);
 
 }  // namespace common

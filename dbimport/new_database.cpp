@@ -23,8 +23,7 @@ void start_new_database(platform::Disk& disk, NewDatabase& database) {
 }
 
 void write_next_record(NewDatabase& database) {
-  auto bytes = common::encode_broadcast(database.record);
-  database.pending.insert(database.pending.end(), bytes.begin(), bytes.end());
+  database.pending.insert(database.pending.end(), database.record.begin(), database.record.end());
   ++database.record_number;
   if (database.pending.size() >= records_per_write * record_length) write_pending(database);
 }

@@ -138,10 +138,9 @@ TEST(SwUpdate, NotesByLanguage) {
       {"FR/ENG", "FR/ENG    ; NEWS AND MEDI"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(
-        common::fixed_text(dbimport::sw_notes(c.language, "NEWS AND MEDIA NETWORK PROGRAM"), 25),
-        c.notes)
-        << c.language;
+    common::StoredBroadcast record = common::blank_broadcast();
+    dbimport::write_sw_notes(record, c.language, "NEWS AND MEDIA NETWORK PROGRAM");
+    EXPECT_EQ(common::field_text(record, common::broadcast_field::notes), c.notes) << c.language;
   }
 }
 

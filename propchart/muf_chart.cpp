@@ -77,29 +77,26 @@ struct PathEnds {
 // The transmitter is region r or the entered position; the receiver is the station
 // position of record 1 of the configuration file unless the menu's one was edited. A read
 // that fails, or a region number outside the table, leaves the texts empty (0 degrees).
-PathEnds choose_path_ends(platform::RecordFile& config_file, int r, float chart_mode,
-                          const std::string& transmitter_longitude,
-                          const std::string& transmitter_latitude,
-                          const std::string& receiver_longitude,
-                          const std::string& receiver_latitude, float receiver_edited) {
+PathEnds choose_path_ends(const platform::RecordFile& config_file, int r,
+                          const ChartValues& values) {
   std::string tx_longitude, tx_latitude;
-  if (chart_mode < 1) {
+  if (values.chart_mode < 1) {
     if (r >= 1 && r <= static_cast<int>(region_table.size())) {
       tx_longitude = std::string(region_table[static_cast<std::size_t>(r - 1)].longitude);
       tx_latitude = std::string(region_table[static_cast<std::size_t>(r - 1)].latitude);
     }
   } else {
-    tx_longitude = transmitter_longitude;
-    tx_latitude = transmitter_latitude;
+    tx_longitude = values.transmitter_longitude;
+    tx_latitude = values.transmitter_latitude;
   }
   std::string rx_longitude, rx_latitude;
   if (common::ConfigRecord record; common::read_config(config_file, record)) {
     rx_latitude = record.receiver_latitude;
     rx_longitude = record.receiver_longitude;
   }
-  if (receiver_edited == 1) {
-    rx_longitude = receiver_longitude;
-    rx_latitude = receiver_latitude;
+  if (values.receiver_edited == 1) {
+    rx_longitude = values.receiver_longitude;
+    rx_latitude = values.receiver_latitude;
   }
   return {parse_position(tx_latitude, tx_longitude), parse_position(rx_latitude, rx_longitude)};
 }
@@ -169,12 +166,8 @@ void wait_for_escape(platform::Console& console) {
 
 }  // namespace
 
-void plot_chart(platform::Machine& machine, platform::RecordFile& config_file,
-                std::int16_t& chart_target, float& chart_mode, std::string& transmitter_longitude,
-                std::string& transmitter_latitude, float& sunspot_number,
-                std::string& solar_flux_text, std::string& station_name,
-                std::string& receiver_longitude, std::string& receiver_latitude,
-                float& receiver_edited, std::string& chart_date, float& long_path) {
+void plot_chart(platform::Machine& machine, const platform::RecordFile& config_file,
+                const ChartValues& values, std::int16_t& chart_target) {
   platform::Console& console = machine.console;
   chart_target = static_cast<std::int16_t>(chart_target - 160);
   const int r = chart_target;
@@ -184,27 +177,26 @@ void plot_chart(platform::Machine& machine, platform::RecordFile& config_file,
   if (r >= 1 && r <= static_cast<int>(region_titles.size())) {
     write_at(console, 1, 14, region_titles[static_cast<std::size_t>(r - 1)]);
   } else if (r == station_title) {
-    write_at(console, 1, 14, station_name);
+    write_at(console, 1, 14, values.station_name);
   }
   draw_frame(console);
   draw_grid_marks(console);
   write_axis_labels(console);
 
-  PathEnds ends = choose_path_ends(config_file, r, chart_mode, transmitter_longitude,
-                                   transmitter_latitude, receiver_longitude, receiver_latitude,
-                                   receiver_edited);
+  PathEnds ends = choose_path_ends(config_file, r, values);
+  const PathPlan plan = plan_path(values.sunspot_number, ends.transmitter, ends.receiver,
+                                  values.chart_date, values.long_path);
   HourPrediction prediction;
   CurveY before;
   for (int h = 0; h <= 24; ++h) {
-    prediction = predict_hour(static_cast<float>(h), sunspot_number, ends.transmitter,
-                              ends.receiver, chart_date, long_path);
+    prediction = predict_hour(plan, static_cast<float>(h));
     CurveY now = curve_y(prediction.muf, prediction.lower_limit);
     if (h == 0) before = now;
     int x = 60 + 10 * h;
     draw_curves(console, x, now, x - (h == 0 ? 0 : 10), before);
     before = now;
   }
-  write_values(console, prediction, solar_flux_text, long_path);
+  write_values(console, prediction, values.solar_flux_text, values.long_path);
   wait_for_escape(console);
 }
 

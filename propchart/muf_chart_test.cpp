@@ -35,19 +35,14 @@ class WatchingConsole : public platform::VirtualConsole {
   std::vector<std::string> corner_at_pauses;
 };
 
-struct ChartArguments {
+struct ChartArguments : propchart::ChartValues {
+  ChartArguments() {
+    sunspot_number = 100;
+    solar_flux_text = "150";
+    station_name = "RADIO TEST";
+    chart_date = "06-15";
+  }
   std::int16_t chart_target = 163;  // London
-  float chart_mode = 0;
-  std::string transmitter_longitude;
-  std::string transmitter_latitude;
-  float sunspot_number = 100;
-  std::string solar_flux_text = "150";
-  std::string station_name = "RADIO TEST";
-  std::string receiver_longitude;
-  std::string receiver_latitude;
-  float receiver_edited = 0;
-  std::string chart_date = "06-15";
-  float long_path = 0;
 };
 
 // The frame and grid marks come first: 8 + 8 x 12 + 12 x 8 lines.
@@ -67,11 +62,7 @@ class ChartTest : public ::testing::Test {
 
   void plot(std::string_view keys = "{Esc}") {
     console.add_keys(platform::parse_key_script(keys));
-    ChartArguments& a = arguments;
-    propchart::plot_chart(machine, config_file, a.chart_target, a.chart_mode,
-                          a.transmitter_longitude, a.transmitter_latitude, a.sunspot_number,
-                          a.solar_flux_text, a.station_name, a.receiver_longitude,
-                          a.receiver_latitude, a.receiver_edited, a.chart_date, a.long_path);
+    propchart::plot_chart(machine, config_file, arguments, arguments.chart_target);
   }
 
   // The four curve lines of hour h: MUF, MUF one pixel lower, lower limit, upper curve.
@@ -144,8 +135,8 @@ TEST_F(ChartTest, CurvesLieAtTheirClampedYAtEveryHourColumn) {
   int clamped_hours = 0;
   int previous[3] = {};
   for (int h = 0; h <= 24; ++h) {
-    propchart::HourPrediction p =
-        propchart::predict_hour(static_cast<float>(h), 250, region(3), region(16), "06-15", 0);
+    propchart::HourPrediction p = propchart::predict_hour(
+        propchart::plan_path(250, region(3), region(16), "06-15", 0), static_cast<float>(h));
     float upper = std::max({1.1f * p.muf, p.muf + 2, p.lower_limit});
     float muf = std::max(p.muf, p.lower_limit);
     int now[3] = {expected_pixel(muf), expected_pixel(p.lower_limit), expected_pixel(upper)};
@@ -189,7 +180,7 @@ TEST_F(ChartTest, LowerLimitAboveTheMufLiftsTheMufAndUpperCurves) {
   arguments.long_path = 1;
   plot();
   propchart::HourPrediction p =
-      propchart::predict_hour(18, 0, region(1), region(16), "06-15", 1);
+      propchart::predict_hour(propchart::plan_path(0, region(1), region(16), "06-15", 1), 18);
   ASSERT_GT(p.lower_limit, p.muf + 2);
   const int y = expected_pixel(p.lower_limit);
   std::vector<Line> lines = curve_lines(18);

@@ -170,7 +170,7 @@ TEST(SegmentEstimate, DegenerateSegmentsGiveFiniteEstimates) {
 TEST(PredictHour, HandsOnTheGeometry) {
   propchart::PathGeometry path = propchart::compute_path_geometry(region(3), region(16), 100, 1);
   propchart::HourPrediction prediction =
-      propchart::predict_hour(7, 100, region(3), region(16), "06-15", 1);
+      propchart::predict_hour(propchart::plan_path(100, region(3), region(16), "06-15", 1), 7);
   EXPECT_EQ(prediction.miles, path.miles);
   EXPECT_EQ(prediction.hop_count, 9);
   EXPECT_EQ(prediction.beam, path.beam);
@@ -193,7 +193,7 @@ TEST(PredictHour, MeanOfTheRunningMinimaOfBothSeries) {
     float ma = 1.15f * second_a < first ? second_a : first;
     float mb = 1.15f * second_b < first ? second_b : first;
     propchart::HourPrediction prediction =
-        propchart::predict_hour(t, 100, transmitter, receiver, "06-15", 0);
+        propchart::predict_hour(propchart::plan_path(100, transmitter, receiver, "06-15", 0), t);
     EXPECT_EQ(prediction.muf, ma + (mb - ma) / 2) << t;
   }
 }
@@ -204,16 +204,17 @@ TEST(PredictHour, OneHopPathIsItsScaledEstimate) {
   ASSERT_EQ(path.hop_count, 1);
   SignedPosition end = propchart::point_along_beam(receiver, path.beam, path.hop_angle);
   for (float t : {0.0f, 6.0f, 13.0f}) {
-    EXPECT_EQ(propchart::predict_hour(t, 0, transmitter, receiver, "01-10", 0).muf,
-              propchart::estimate_segment_muf(t, 0, receiver, end, "01-10") *
-                  propchart::hop_length_factor(path.hop_length))
+    EXPECT_EQ(
+        propchart::predict_hour(propchart::plan_path(0, transmitter, receiver, "01-10", 0), t).muf,
+        propchart::estimate_segment_muf(t, 0, receiver, end, "01-10") *
+            propchart::hop_length_factor(path.hop_length))
         << t;
   }
 }
 
 TEST(PredictHour, LowerLimitOfMelbourneToLondonAt16IsExactlyHalfAPixel) {
   propchart::HourPrediction prediction =
-      propchart::predict_hour(16, 0, region(3), region(11), "06-15", 0);
+      propchart::predict_hour(propchart::plan_path(0, region(3), region(11), "06-15", 0), 16);
   EXPECT_EQ(190 - 4 * prediction.lower_limit, 172.5f);
 }
 
@@ -227,8 +228,9 @@ TEST(PredictHour, EveryInputCountsBetweenCalls) {
     float long_path;
   };
   auto muf = [](const Inputs& in) {
-    return propchart::predict_hour(9, in.sunspots, region(in.transmitter), region(in.receiver),
-                                   in.date, in.long_path)
+    return propchart::predict_hour(propchart::plan_path(in.sunspots, region(in.transmitter),
+                                                        region(in.receiver), in.date, in.long_path),
+                                   9)
         .muf;
   };
   const Inputs reference{100, 3, 16, "06-15", 0};
@@ -267,8 +269,10 @@ TEST(PredictHour, DegeneratePathsGiveFiniteValues) {
   for (const Path& path : paths) {
     for (float long_path : {0.0f, 1.0f}) {
       for (float t = 0; t <= 24; t = t + 1) {
-        propchart::HourPrediction prediction = propchart::predict_hour(
-            t, path.sunspots, path.transmitter, path.receiver, "06-15", long_path);
+        propchart::HourPrediction prediction =
+            propchart::predict_hour(propchart::plan_path(path.sunspots, path.transmitter,
+                                                         path.receiver, "06-15", long_path),
+                                    t);
         SCOPED_TRACE(testing::Message() << path.transmitter.latitude << " "
                                         << path.transmitter.longitude << " long " << long_path
                                         << " hour " << t);

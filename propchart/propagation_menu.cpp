@@ -49,21 +49,11 @@ constexpr LegendEntry legend[] = {
     {25, 73, "(Q)uit"},
 };
 
-// The values of the run: read from the two files at start, changed only in memory.
-struct RunValues {
-  std::string chart_date;
-  float sunspot_number = 0;
-  std::string solar_flux_text;
-  std::string station_name;
-  std::string transmitter_latitude;
-  std::string transmitter_longitude;
-  std::string receiver_latitude;
-  std::string receiver_longitude;
+// The values of the run: read from the two files at start, changed only in memory. What
+// a chart reads of them is their ChartValues part.
+struct RunValues : ChartValues {
   std::string status_text;
   std::int16_t display_mode = 0;
-  float receiver_edited = 0;
-  float long_path = 0;
-  float chart_mode = 0;
   float highlight = first_highlight;
   std::int16_t chart_target = 0;
 };
@@ -204,15 +194,10 @@ void draw_menu(platform::Console& console, RunValues& values) {
   draw_region_list(console, values);
 }
 
-// The chart keeps the date it was given only for its own run; the menu then builds the
-// whole text screen again, with the same entry highlighted.
+// After the chart the menu builds the whole text screen again, with the same entry
+// highlighted.
 void plot_a_chart(platform::Machine& machine, RunFiles& files, RunValues& values) {
-  const std::string kept_date = values.chart_date;
-  plot_chart(machine, files.config_file, values.chart_target, values.chart_mode,
-             values.transmitter_longitude, values.transmitter_latitude, values.sunspot_number,
-             values.solar_flux_text, values.station_name, values.receiver_longitude,
-             values.receiver_latitude, values.receiver_edited, values.chart_date, values.long_path);
-  values.chart_date = kept_date;
+  plot_chart(machine, files.config_file, values, values.chart_target);
   machine.console.screen_text();
   machine.console.locate(1, 1);
   clear_text_screen(machine.console);

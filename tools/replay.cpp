@@ -24,9 +24,7 @@
 #include "platform/virtual/virtual_console.hpp"
 #include "platform/virtual/virtual_programs.hpp"
 #include "propchart/propagation_menu.hpp"
-#ifdef REPLAY_HAS_CHART_IMAGE
 #include "tools/chart_image.hpp"
-#endif
 
 namespace {
 
@@ -117,11 +115,9 @@ bool write_outputs(const std::filesystem::path& out, const platform::VirtualCons
   bool written = write_file(out / "screen.txt", screen_text(console)) &&
                  write_file(out / "screen.attr", screen_attributes(console)) &&
                  write_file(out / "events.txt", event_log(console));
-#ifdef REPLAY_HAS_CHART_IMAGE
   if (written && console.screen_mode() == platform::ScreenMode::graphics) {
     written = tools::write_chart_images(console, out);
   }
-#endif
   return written;
 }
 

@@ -33,7 +33,7 @@ bool large_enough(WindowSize size) {
 TerminalOptions terminal_options_from_environment() {
   TerminalOptions options;
   const char* term = std::getenv("TERM");
-  options.linux_console = term != nullptr && std::strncmp(term, "linux", 5) == 0;
+  options.traits = terminal_traits(term != nullptr ? term : "");
   const char* marks = std::getenv("SUITE_FRAME_TITLE");
   options.frame_marks = marks != nullptr && std::strcmp(marks, "1") == 0;
   return options;
@@ -120,7 +120,7 @@ void TerminalConsole::flush() {
   if (!shown_) wait_while_too_small();
   if (!dirty_) return;
   TerminalFrame next = compose_frame(screen_);
-  std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.linux_console);
+  std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.traits);
   if (!bytes.empty()) send(std::move(bytes));
   shown_ = next;
   dirty_ = false;

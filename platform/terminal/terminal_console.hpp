@@ -10,13 +10,14 @@
 
 #include "platform/console.hpp"
 #include "platform/screen.hpp"
+#include "platform/terminal/diff_renderer.hpp"
 #include "platform/terminal/terminal_frame.hpp"
 
 namespace platform {
 
 struct TerminalOptions {
-  bool linux_console = false;  // TERM starts with "linux"
-  bool frame_marks = false;    // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
+  TerminalTraits traits;     // from TERM
+  bool frame_marks = false;  // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
 };
 
 // The options the environment asks for.
