@@ -60,4 +60,11 @@ int run_on_terminal(MainProcedure main_procedure, LookFirstIn first) {
   return status;
 }
 
+int run_program_main(const ProgramDescription& program, int argc, char** argv,
+                     MainProcedure main_procedure, LookFirstIn first) {
+  CommandLine command_line = read_command_line(program, argc, argv);
+  if (command_line.exit_status) return *command_line.exit_status;
+  return run_on_terminal(main_procedure, first);
+}
+
 }  // namespace platform
