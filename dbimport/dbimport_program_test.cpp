@@ -249,11 +249,12 @@ TEST(DbimportProgram, SwapCheckLooksAtEveryStoredKrvFile) {
   EXPECT_FALSE(dbimport::may_swap_in_wv_set(t.disk, 1));
 }
 
-// A full disk while SWDB.DAT is written, simulated in a child by a file size limit that
-// falls inside the second run of records (the signal it raises is ignored): the import
-// goes on without a message and starts WV, SWDB.DAT holds whole records only, and no
-// other file changes.
-TEST(DbimportProgram, FullDiskWhileWritingTheDatabase) {
+// A full disk while the new SWDB.DAT is written, simulated in a child by a file size
+// limit that falls inside the second run of records (the signal it raises is ignored):
+// the import says so on row 9, keeps the old database and its index, leaves no file of
+// its own behind and still starts WV. It used to delete the old database first and stop
+// silently part way through the new one.
+TEST(DbimportProgram, FullDiskWhileWritingTheDatabaseKeepsTheOldOne) {
   constexpr rlim_t limit = 40000;
   TestMachine t("ys");
   make_krv_station(t);
@@ -269,21 +270,25 @@ TEST(DbimportProgram, FullDiskWhileWritingTheDatabase) {
         testing_support::FileSizeLimit full(limit);
         ASSERT_TRUE(full.in_force());
         EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
-        EXPECT_EQ(t.console.beep_count(), 0);
+        EXPECT_EQ(t.console.events(),
+                  (Lines{"key y", "key s", "beep", "pause 1", "start WV"}));
         expect_command_prompt(t);
         expect_only_row_9_changed(t);
       });
   ASSERT_TRUE(result.passed) << result.reason;
-  Files after = t.contents();
-  std::vector<std::uint8_t> database = after["SWDB.DAT"];
-  EXPECT_EQ(database.size() % common::broadcast_record_length, 0u) << database.size();
-  EXPECT_GT(database.size(), 0u);
-  EXPECT_LE(database.size(), limit);
-  EXPECT_EQ(read_database(t)[0].start_time, "1000");
-  after.erase("SWDB.DAT");
-  before.erase("SWDB.DAT");
-  before.erase("INDX.DAT");
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(t.contents(), before);
+}
+
+// The message of a failed rebuild names the reason, as the disk gave it.
+TEST(DbimportProgram, FailedRebuildSaysWhyOnRow9) {
+  TestMachine t("ys");
+  make_krv_station(t);
+  std::filesystem::create_directory(t.directory.path() / "SWDB.DAT.new");
+  std::filesystem::create_directory(t.directory.path() / "SWDB.DAT.new" / "in the way");
+  Files before = t.contents();
+  EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
+  EXPECT_EQ(t.contents(), before);
+  EXPECT_EQ(t.console.events(), (Lines{"key y", "key s", "beep", "pause 1", "start WV"}));
 }
 
 }  // namespace

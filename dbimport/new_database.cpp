@@ -1,12 +1,21 @@
 #include "dbimport/new_database.hpp"
 
+#include <limits>
+
+#include "dbimport/prompt_row.hpp"
+
 namespace dbimport {
 namespace {
 
 constexpr auto record_length = static_cast<std::size_t>(common::broadcast_record_length);
+constexpr std::string_view database_file = "SWDB.DAT";
+constexpr std::string_view index_file = "INDX.DAT";
 
 void write_pending(NewDatabase& database) {
-  if (!database.pending.empty()) database.file.write_run(database.pending_first, database.pending);
+  if (!database.pending.empty() && database.failure.empty() &&
+      !database.file.write_run(database.pending_first, database.pending)) {
+    database.failure = platform::last_disk_error();
+  }
   database.pending.clear();
   database.pending_first = database.record_number;
 }
@@ -14,22 +23,38 @@ void write_pending(NewDatabase& database) {
 }  // namespace
 
 void start_new_database(platform::Disk& disk, NewDatabase& database) {
-  disk.remove("SWDB.DAT");
-  disk.remove("INDX.DAT");
-  database.file = disk.open_record("SWDB.DAT", common::broadcast_record_length);
+  database.file = disk.create_replacement(database_file, common::broadcast_record_length);
+  if (!database.file.is_open()) database.failure = platform::last_disk_error();
   database.pending.reserve(records_per_write * record_length);
 }
 
 void write_next_record(NewDatabase& database) {
+  // The record number is the spinner's count and the duplicate index's key: it stops at
+  // the largest number it can hold.
+  if (database.record_number == std::numeric_limits<std::int32_t>::max()) {
+    database.failure = "more records than a database can number";
+  }
+  if (!database.failure.empty()) return;
   auto bytes = common::encode_broadcast(database.record);
   database.pending.insert(database.pending.end(), bytes.begin(), bytes.end());
   ++database.record_number;
   if (database.pending.size() >= records_per_write * record_length) write_pending(database);
 }
 
-void finish_new_database(NewDatabase& database) {
+bool finish_new_database(platform::Machine& machine, NewDatabase& database) {
   write_pending(database);
-  database.file.close();
+  if (database.failure.empty() && !machine.disk.commit_replacement(database.file, database_file)) {
+    database.failure = platform::last_disk_error();
+  }
+  if (!database.failure.empty()) {
+    database.file.close();
+    machine.disk.remove_replacement(database_file);
+    show_refusal(machine.console, "SWDB.DAT not rebuilt (" + database.failure +
+                                      "); the old database is kept");
+    return false;
+  }
+  machine.disk.remove(index_file);
+  return true;
 }
 
 bool read_written_record(const NewDatabase& database, std::int32_t record_number,

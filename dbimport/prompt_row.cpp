@@ -25,6 +25,15 @@ void write_prompt(platform::Console& console, std::string_view text) {
   console.print(text);
 }
 
+void show_refusal(platform::Console& console, std::string_view text) {
+  clear_prompt_row(console);
+  write_prompt(console, text.substr(0, platform::text_columns));
+  console.beep();
+  console.pause_seconds(1);
+  clear_prompt_row(console);
+  console.locate(prompt_row, 1);
+}
+
 void show_progress(platform::Console& console, int& spinner_phase, int record_number) {
   console.show_cursor(false);
   console.locate(prompt_row, spinner_column);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/data_directory.hpp"
 #include "common/data_set.hpp"
 #include "common/fixed_text.hpp"
 #include "dbselect/line_editor.hpp"
@@ -49,6 +50,16 @@ void say_already_in_use(platform::Console& console) {
   console.pause_seconds(1);
 }
 
+// A new set is made only where none of its files exists: a stray file is named, and the
+// screen comes back with nothing made.
+void say_file_in_the_way(platform::Console& console, const std::string& file) {
+  console.beep();
+  console.locate(prompt_row, 1);
+  console.color(7, 1);
+  console.print(common::fixed_text(file + " is in the way; no new set made", 80));
+  console.pause_seconds(1);
+}
+
 bool confirm_new_set(platform::Console& console, const std::string& chosen_name) {
   console.locate(prompt_row, 1);
   console.color(7, 1);
@@ -76,8 +87,12 @@ bool select_once(platform::Machine& machine) {
     return false;
   }
   // No stored set of that name: made when the user says so, and the screen comes back.
-  if (confirm_new_set(machine.console, chosen_name)) {
-    common::create_data_set(machine.disk, chosen_name);
+  if (!confirm_new_set(machine.console, chosen_name)) return true;
+  if (std::optional<std::string> stray = common::file_in_the_way(machine.disk, chosen_name)) {
+    say_file_in_the_way(machine.console, *stray);
+    return true;
+  }
+  if (common::create_data_set(machine.disk, chosen_name)) {
     swap_data_sets(machine.disk, current_name, chosen_name);
   }
   return true;
@@ -86,7 +101,9 @@ bool select_once(platform::Machine& machine) {
 }  // namespace
 
 int run_dbselect(platform::Machine& machine) {
-  while (select_once(machine)) {
+  if (common::take_data_directory(machine)) {
+    while (select_once(machine)) {
+    }
   }
   machine.console.start_program("WV");
   return 0;
