@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/data_directory.hpp"
 #include "linkmode/config_files.hpp"
 #include "linkmode/terminal_fields.hpp"
 
@@ -46,6 +47,10 @@ bool edit_terminal_settings(platform::Machine& machine, std::string& failure) {
 }  // namespace
 
 int run_linkmode(platform::Machine& machine) {
+  if (!common::take_data_directory(machine)) {
+    machine.console.report_failure("left without changing any file");
+    return 1;
+  }
   std::string failure;
   if (edit_terminal_settings(machine, failure)) return 0;
   machine.console.report_failure(failure);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/disk.hpp"
 #include "platform/terminal/ansi.hpp"
 #include "platform/terminal/diff_renderer.hpp"
 #include "platform/terminal/key_decoder.hpp"
@@ -220,6 +221,11 @@ void TerminalConsole::give_back() {
   // program's first frame changes the title.
   if (options_.frame_marks) write_all(STDOUT_FILENO, ansi::title("frame 0"));
   give_back_terminal();
+  // A data file that was refused (a symlink, FIFO, device or case twin) is named once the
+  // terminal is the shell's again.
+  for (const std::string& refused : take_refused_files()) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, refused.c_str());
+  }
 }
 
 void TerminalConsole::start_program(std::string_view name) {

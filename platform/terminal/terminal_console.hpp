@@ -17,9 +17,9 @@ namespace platform {
 struct TerminalOptions {
   bool linux_console = false;  // TERM starts with "linux"
   bool frame_marks = false;    // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
-  // Where start_program() looks first: "." (the current directory), or for WV its own
-  // directory.
-  std::string first_directory = ".";
+  // Where start_program() looks first: the directory of the program's own binary ("" when
+  // it cannot be told), then PATH.
+  std::string first_directory;
 };
 
 // The options the environment asks for.

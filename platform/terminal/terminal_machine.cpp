@@ -64,17 +64,21 @@ int run_with_terminal(const TerminalOptions& options, Run run) {
 
 }  // namespace
 
+// Every program of the suite finds the others beside its own binary first.
+TerminalOptions suite_options() {
+  TerminalOptions options = terminal_options_from_environment();
+  options.first_directory = own_directory();
+  return options;
+}
+
 int run_on_terminal(MainProcedure main_procedure) {
-  return run_with_terminal(
-      terminal_options_from_environment(),
-      [main_procedure](Machine& machine, TerminalConsole&) { return main_procedure(machine); });
+  return run_with_terminal(suite_options(), [main_procedure](Machine& machine, TerminalConsole&) {
+    return main_procedure(machine);
+  });
 }
 
 int run_on_terminal(LauncherProcedure main_procedure) {
-  TerminalOptions options = terminal_options_from_environment();
-  std::string own = own_directory();
-  if (!own.empty()) options.first_directory = own;
-  return run_with_terminal(options, [main_procedure](Machine& machine, TerminalConsole& console) {
+  return run_with_terminal(suite_options(), [main_procedure](Machine& machine, TerminalConsole& console) {
     TerminalLauncher launcher(console);
     return main_procedure(machine, launcher);
   });

@@ -15,8 +15,9 @@ using LauncherProcedure = int (*)(Machine&, ProgramLauncher&);
 // start asked for by the procedure restores the terminal and replaces this program.
 int run_on_terminal(MainProcedure main_procedure);
 
-// The same for WV: the procedure also gets a launcher, which looks programs up in the
-// directory of WV's own binary first, then on PATH.
+// The same for WV: the procedure also gets a launcher. Programs are looked up in the
+// directory of the running program's own binary first, then on PATH, never in the data
+// directory.
 int run_on_terminal(LauncherProcedure main_procedure);
 
 }  // namespace platform
