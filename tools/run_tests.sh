@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/install_packages.sh
-ensure_packages "${build_packages[@]}" tmux
+ensure_packages "${build_packages[@]}" tmux strace
 
 cmake -S . -B build -G Ninja
 cmake --build build
