@@ -81,6 +81,7 @@ std::string encode_swap_intent(const SwapIntent& intent) {
 }
 
 std::optional<SwapIntent> decode_swap_intent(std::string_view text) {
+  if (!text.ends_with("\nend\n")) return std::nullopt;
   std::istringstream lines{std::string(text)};
   std::string line;
   SwapIntent intent;

@@ -367,7 +367,7 @@ bool Disk::remove(std::string_view name) {
     note_error(std::string(name) + ": no such file");
     return false;
   }
-  if (!is_single_or_refuse(found)) return false;
+  if (!is_single_or_refuse(found) || !is_regular_entry_or_refuse(*found.entry)) return false;
   if (::unlink((root_ / *found.entry).c_str()) != 0) {
     note_errno(*found.entry);
     return false;
@@ -382,12 +382,8 @@ bool Disk::rename(std::string_view from, std::string_view to) {
     return false;
   }
   if (!is_single_or_refuse(source)) return false;
+  if (!is_regular_entry_or_refuse(*source.entry)) return false;
   std::string from_path = (root_ / *source.entry).string();
-  struct stat info {};
-  if (::lstat(from_path.c_str(), &info) != 0 ||
-      !is_regular_or_refuse(info.st_mode, *source.entry)) {
-    return false;
-  }
   if (exists(to)) {
     note_error(std::string(to) + ": file exists");
     return false;
@@ -426,6 +422,15 @@ std::vector<std::string> Disk::list_dat() const {
   }
   ::closedir(directory);
   return names;
+}
+
+bool Disk::is_regular_entry_or_refuse(const std::string& entry) const {
+  struct stat info {};
+  if (::lstat((root_ / entry).c_str(), &info) != 0) {
+    note_errno(entry);
+    return false;
+  }
+  return is_regular_or_refuse(info.st_mode, entry);
 }
 
 std::string Disk::work_path(std::string_view name) const {
@@ -473,6 +478,10 @@ bool Disk::commit_replacement(RecordFile& replacement, std::string_view name) {
   replacement.close();
   Lookup target = look_up(root_, name);
   if (!synced || path.empty() || !is_single_or_refuse(target)) {
+    remove_replacement(name);
+    return false;
+  }
+  if (target.entry && !is_regular_entry_or_refuse(*target.entry)) {
     remove_replacement(name);
     return false;
   }

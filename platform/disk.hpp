@@ -141,6 +141,9 @@ class Disk {
 
  private:
   int open_created(std::string_view name, int flags);
+  // Refuses, naming it, a directory entry that is no regular file (renames, deletions and
+  // replacements move or remove only regular files).
+  bool is_regular_entry_or_refuse(const std::string& entry) const;
   std::string work_path(std::string_view name) const;
   bool sync_directory();
 
