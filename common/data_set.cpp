@@ -35,6 +35,8 @@ std::string read_set_name(platform::Disk& disk) {
 
 bool write_set_name(platform::Disk& disk, std::string_view name) {
   platform::RecordFile file = disk.open_record(set_name_file, set_name_record_length);
+  // A failed open keeps its own reason as the last disk error.
+  if (!file.is_open()) return false;
   std::string record = fixed_text(name, set_name_record_length);
   return file.write(1, std::vector<std::uint8_t>(record.begin(), record.end()));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "dbimport/test_fixtures.hpp"
@@ -270,8 +271,7 @@ TEST(DbimportProgram, FullDiskWhileWritingTheDatabaseKeepsTheOldOne) {
         testing_support::FileSizeLimit full(limit);
         ASSERT_TRUE(full.in_force());
         EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
-        EXPECT_EQ(t.console.events(),
-                  (Lines{"key y", "key s", "beep", "pause 1", "start WV"}));
+        EXPECT_EQ(t.console.events(), (Lines{"key y", "key s", "beep", "pause 1", "start WV"}));
         expect_command_prompt(t);
         expect_only_row_9_changed(t);
       });
@@ -279,16 +279,82 @@ TEST(DbimportProgram, FullDiskWhileWritingTheDatabaseKeepsTheOldOne) {
   EXPECT_EQ(t.contents(), before);
 }
 
-// The message of a failed rebuild names the reason, as the disk gave it.
-TEST(DbimportProgram, FailedRebuildSaysWhyOnRow9) {
-  TestMachine t("ys");
+// The D path writes FILENAME.DAT before any file moves: when it cannot be written (here a
+// directory stands in its place), no set is swapped and nothing is imported. It used to
+// swap first and leave the WV set in use under the KRV name.
+TEST(DbimportProgram, DPathMovesNothingWhenTheSetNameCannotBeWritten) {
+  TestMachine t("yd");
   make_krv_station(t);
-  std::filesystem::create_directory(t.directory.path() / "SWDB.DAT.new");
-  std::filesystem::create_directory(t.directory.path() / "SWDB.DAT.new" / "in the way");
+  std::filesystem::remove(t.directory.path() / "FILENAME.DAT");
+  std::filesystem::create_directory(t.directory.path() / "FILENAME.DAT");
+  draw_wv_screen(t);
   Files before = t.contents();
   EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
   EXPECT_EQ(t.contents(), before);
-  EXPECT_EQ(t.console.events(), (Lines{"key y", "key s", "beep", "pause 1", "start WV"}));
+  ASSERT_EQ(t.console.messages().size(), 1u);
+  EXPECT_TRUE(t.console.messages()[0].starts_with("Data sets not swapped (FILENAME.DAT"))
+      << t.console.messages()[0];
+  expect_command_prompt(t);
+  expect_only_row_9_changed(t);
+}
+
+// A rebuild that fails says why on row 9 and keeps the old database.
+TEST(DbimportProgram, FailedRebuildNamesTheReason) {
+  TestMachine t("ys");
+  make_krv_station(t);
+  std::filesystem::create_directories(t.directory.path() / "SWDB.DAT.new" / "in the way");
+  Files before = t.contents();
+  EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
+  EXPECT_EQ(t.contents(), before);
+  EXPECT_EQ(t.console.messages(),
+            Lines{"SWDB.DAT not rebuilt (SWDB.DAT.new: File exists); the old database is kept"});
+}
+
+// What a killed import left beside the database is removed at the next start.
+TEST(DbimportProgram, UnfinishedDatabaseOfAKilledImportIsRemoved) {
+  TestMachine t("n");
+  make_krv_station(t);
+  Files before = t.contents();
+  t.write_file("SWDB.DAT.new", bytes_of(std::string(121 * 3, 'n')));
+  EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
+  EXPECT_EQ(t.contents(), before);
+}
+
+// A console on which another program changes the set in use while dbimport waits at its
+// second question.
+class SwappedMeanwhileConsole : public testing_support::MessageKeepingConsole {
+ public:
+  SwappedMeanwhileConsole(std::string_view keys, std::filesystem::path directory)
+      : MessageKeepingConsole(platform::parse_key_script(keys)), directory_(std::move(directory)) {}
+  std::string wait_key() override {
+    if (++keys_read_ == 2) {
+      std::ofstream(directory_ / "FILENAME.DAT", std::ios::trunc) << "ABC ";
+    }
+    return MessageKeepingConsole::wait_key();
+  }
+
+ private:
+  std::filesystem::path directory_;
+  int keys_read_ = 0;
+};
+
+// dbimport checks the set in use again just before it rebuilds: a set changed meanwhile
+// gets no database built with another set's tuning prefix.
+TEST(DbimportProgram, SetChangedMeanwhileIsNotRebuilt) {
+  for (std::string_view keys : {"ys", "yd"}) {
+    TestMachine t;
+    make_krv_station(t);
+    SwappedMeanwhileConsole console(keys, t.directory.path());
+    platform::Machine machine{console, t.disk};
+    Files before = t.contents();
+    EXPECT_EQ(platform::run_to_end(dbimport::run_dbimport, machine, console), "started WV");
+    Files after = t.contents();
+    EXPECT_EQ(after["FILENAME.DAT"], bytes_of("ABC "));
+    after["FILENAME.DAT"] = before["FILENAME.DAT"];
+    EXPECT_EQ(after, before) << keys;
+    EXPECT_EQ(console.messages(),
+              Lines{"The data set in use has changed since dbimport started; nothing imported"});
+  }
 }
 
 }  // namespace
