@@ -10,9 +10,11 @@ constexpr int message_row = 9;
 // The only file the suite rebuilds through a replacement.
 constexpr std::string_view rebuilt_file = "SWDB.DAT";
 
-// False when an interrupted swap could be neither finished nor undone.
+// False when an interrupted swap can be neither finished nor undone.
 bool set_right(platform::Disk& disk) {
-  disk.remove_replacement(rebuilt_file);
+  // A leftover that cannot be removed is in the way of the next rebuild only, which then
+  // says so itself.
+  disk.finish_replacement(rebuilt_file);
   return finish_interrupted_swap(disk) != SwapRecovery::stuck;
 }
 

@@ -43,7 +43,8 @@ void write_next_record(NewDatabase& database) {
 
 bool finish_new_database(platform::Machine& machine, NewDatabase& database) {
   write_pending(database);
-  if (database.failure.empty() && !machine.disk.commit_replacement(database.file, database_file)) {
+  if (database.failure.empty() &&
+      !machine.disk.commit_replacement(database.file, database_file, {std::string(index_file)})) {
     database.failure = platform::last_disk_error();
   }
   if (!database.failure.empty()) {
@@ -53,7 +54,6 @@ bool finish_new_database(platform::Machine& machine, NewDatabase& database) {
                                       "); the old database is kept");
     return false;
   }
-  machine.disk.remove(index_file);
   return true;
 }
 

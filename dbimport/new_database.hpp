@@ -37,7 +37,8 @@ void start_new_database(platform::Disk& disk, NewDatabase& database);
 // nothing more is written: the new database is incomplete and will not be used.
 void write_next_record(NewDatabase& database);
 // Puts what is still pending on the disk. When every write worked, the new SWDB.DAT is
-// synced and replaces the old one, and INDX.DAT is deleted; otherwise the new file is
+// synced and replaces the old one, and INDX.DAT, the old one's index, is deleted (a crash
+// in between leaves that to the next program); otherwise the new file is
 // removed, the old SWDB.DAT and INDX.DAT stay, and row 9 says why. True when replaced.
 bool finish_new_database(platform::Machine& machine, NewDatabase& database);
 // A record written earlier in this conversion, from the disk or from the pending run.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <tuple>
 #include <utility>
 
@@ -472,16 +473,18 @@ RecordFile Disk::create_replacement(std::string_view name, int record_length) {
   return RecordFile(descriptor, record_length);
 }
 
-bool Disk::commit_replacement(RecordFile& replacement, std::string_view name) {
+bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
+                              const std::vector<std::string>& obsolete) {
   std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
+  std::string note = upper_case(name) + std::string(obsolete_note_suffix);
   bool synced = replacement.sync();
   replacement.close();
   Lookup target = look_up(root_, name);
-  if (!synced || path.empty() || !is_single_or_refuse(target)) {
-    remove_replacement(name);
-    return false;
-  }
-  if (target.entry && !is_regular_entry_or_refuse(*target.entry)) {
+  std::string note_text;
+  for (const std::string& file : obsolete) note_text += file + "\n";
+  if (!synced || path.empty() || !is_single_or_refuse(target) ||
+      (target.entry && !is_regular_entry_or_refuse(*target.entry)) ||
+      !write_work_file(note, note_text)) {
     remove_replacement(name);
     return false;
   }
@@ -489,11 +492,30 @@ bool Disk::commit_replacement(RecordFile& replacement, std::string_view name) {
   if (::rename(path.c_str(), (root_ / entry).c_str()) != 0) {
     note_errno(entry);
     remove_replacement(name);
+    remove_work_file(note);
     return false;
   }
-  // The rename is done; a directory that cannot be synced is reported, not undone.
+  // The rename is done; what follows is reported when it fails, never undone.
   sync_directory();
+  for (const std::string& file : obsolete) remove(file);
+  remove_work_file(note);
   return true;
+}
+
+bool Disk::finish_replacement(std::string_view name) {
+  std::string note = upper_case(name) + std::string(obsolete_note_suffix);
+  std::optional<std::string> obsolete = read_work_file(note);
+  std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
+  struct stat info {};
+  bool renamed = obsolete && ::lstat(path.c_str(), &info) != 0;
+  if (renamed) {
+    std::istringstream files(*obsolete);
+    std::string file;
+    while (std::getline(files, file)) {
+      if (exists(file)) remove(file);
+    }
+  }
+  return remove_replacement(name) && remove_work_file(note);
 }
 
 bool Disk::remove_replacement(std::string_view name) {

@@ -37,6 +37,9 @@ std::vector<std::string> take_refused_files();
 // data-file operation, no *.DAT listing and no list of data sets ever takes them.
 // A file being rebuilt is written under its name followed by this ("SWDB.DAT.new").
 constexpr std::string_view replacement_suffix = ".new";
+// While the new version replaces the old one, the files that it makes obsolete are noted
+// under its name followed by this ("SWDB.DAT.obsolete").
+constexpr std::string_view obsolete_note_suffix = ".obsolete";
 
 // A file opened with a fixed record length; records count from 1.
 class RecordFile {
@@ -123,10 +126,17 @@ class Disk {
   // A rebuild: the new version of the data file `name` is written into a file of its own,
   // "NAME.new", which starts empty (a leftover of an interrupted rebuild is removed first).
   RecordFile create_replacement(std::string_view name, int record_length);
-  // Syncs the new version, renames it over `name` (the one rename that replaces a file) and
-  // syncs the directory. When that fails, the new version is removed and `name` stays as
-  // it was.
-  bool commit_replacement(RecordFile& replacement, std::string_view name);
+  // Syncs the new version and notes, in a synced work file, the files that it makes
+  // obsolete (the index of the old database); then renames it over `name` (the one rename
+  // that replaces a file), syncs the directory and deletes the obsolete files and the
+  // note. When that fails before the rename, the new version is removed and every file
+  // stays as it was.
+  bool commit_replacement(RecordFile& replacement, std::string_view name,
+                          const std::vector<std::string>& obsolete);
+  // Sets right what a crash left of a replacement: before its rename, the unfinished new
+  // version is removed; after it, the obsolete files are deleted. False when a leftover
+  // cannot be removed.
+  bool finish_replacement(std::string_view name);
   // Removes "NAME.new"; true when there was none.
   bool remove_replacement(std::string_view name);
 

@@ -382,7 +382,7 @@ TEST(Replacement, OldFileStaysUntilTheCommitReplacesIt) {
   EXPECT_EQ(t.entries(), (Names{"SWDB.DAT.new", "swdb.dat"}));
   EXPECT_EQ(t.read("swdb.dat"), bytes_of(std::string(121, 'o')));
   EXPECT_TRUE(t.disk.list_dat() == Names{"SWDB.DAT"});
-  ASSERT_TRUE(t.disk.commit_replacement(replacement, "SWDB.DAT"));
+  ASSERT_TRUE(t.disk.commit_replacement(replacement, "SWDB.DAT", {}));
   EXPECT_EQ(t.entries(), Names{"swdb.dat"});
   EXPECT_EQ(t.read("swdb.dat"), bytes_of(std::string(242, 'n')));
   EXPECT_EQ(std::filesystem::status(t.root / "swdb.dat").permissions(),
@@ -403,6 +403,22 @@ TEST(Replacement, LeftoverOfAnInterruptedRebuildIsRemoved) {
   EXPECT_TRUE(t.read("SWDB.DAT.new").empty());
 }
 
+// A crash between the rename of the new version and the deletion of what it makes
+// obsolete: the next start deletes the old database's index. A crash before the rename:
+// the unfinished new version goes, and the index stays with the old database.
+TEST(Replacement, CrashAroundTheRenameIsSetRight) {
+  for (bool renamed : {true, false}) {
+    SCOPED_TRACE(renamed);
+    NestedDisk t;
+    t.write("SWDB.DAT", bytes_of(renamed ? "new" : "old"));
+    t.write("INDX.DAT", bytes_of("index of the old database"));
+    if (!renamed) t.write("SWDB.DAT.new", bytes_of("new"));
+    t.write("SWDB.DAT.obsolete", bytes_of("INDX.DAT\n"));
+    EXPECT_TRUE(t.disk.finish_replacement("SWDB.DAT"));
+    EXPECT_EQ(t.entries(), renamed ? Names{"SWDB.DAT"} : (Names{"INDX.DAT", "SWDB.DAT"}));
+  }
+}
+
 // No replacement is committed over case twins: it is removed and both stay.
 TEST(Replacement, TwinsAreNotReplaced) {
   NestedDisk t;
@@ -410,7 +426,7 @@ TEST(Replacement, TwinsAreNotReplaced) {
   t.write("swdb.dat", bytes_of("lower"));
   platform::RecordFile replacement = t.disk.create_replacement("SWDB.DAT", 121);
   ASSERT_TRUE(replacement.write_run(1, bytes_of(std::string(121, 'n'))));
-  EXPECT_FALSE(t.disk.commit_replacement(replacement, "SWDB.DAT"));
+  EXPECT_FALSE(t.disk.commit_replacement(replacement, "SWDB.DAT", {"INDX.DAT"}));
   EXPECT_EQ(t.entries(), (Names{"SWDB.DAT", "swdb.dat"}));
   EXPECT_EQ(t.read("SWDB.DAT"), bytes_of("upper"));
   EXPECT_EQ(t.read("swdb.dat"), bytes_of("lower"));

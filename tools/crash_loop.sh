@@ -62,7 +62,12 @@ import_loop() {
   make_large_update "$template/SW_UPD.DBF"
   head -c $((121 * 3)) /dev/zero | tr '\0' 'o' >"$template/SWDB.DAT"
   printf 'ix' >"$template/INDX.DAT"
+  # The uninterrupted import, twice: the second run's time (the files in the cache, as
+  # for the killed runs) spreads the kill moments.
   local complete=$scratch/complete
+  cp -r "$template" "$complete"
+  "$replay" dbimport --dir "$complete" --keys ys >/dev/null
+  rm -rf "$complete"
   cp -r "$template" "$complete"
   local started
   started=$(date +%s%N)
@@ -85,7 +90,9 @@ import_loop() {
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     next_program_start "$directory" $((run % 4))
-    [[ -e $directory/SWDB.DAT.new ]] && left_behind=$((left_behind + 1))
+    if [[ -n $(cd "$directory" && ls -A | grep -v '^[A-Z_]*\.D[AB][TF]$') ]]; then
+      left_behind=$((left_behind + 1))
+    fi
     if cmp -s "$directory/SWDB.DAT" "$template/SWDB.DAT" &&
       cmp -s "$directory/INDX.DAT" "$template/INDX.DAT"; then
       old_kept=$((old_kept + 1))
