@@ -16,8 +16,6 @@ std::string name_field(const std::string& name) {
   return name.empty() ? std::string(empty_name) : name;
 }
 
-bool is_file_name(const std::string& name) { return platform::is_dos_name(name); }
-
 // Reads "KEY VALUE" into `value`; false for another key or a missing value.
 bool read_named(std::istringstream& lines, std::string_view key, std::string& value) {
   std::string line;
@@ -35,7 +33,7 @@ bool read_rename(std::istringstream& lines, std::string& line, PlannedRename& re
   std::istringstream fields(line);
   std::string key, rest;
   return fields >> key >> rename.from >> rename.to && !(fields >> rest) && key == "rename" &&
-         is_file_name(rename.from) && is_file_name(rename.to);
+         platform::is_dos_name(rename.from) && platform::is_dos_name(rename.to);
 }
 
 bool is_present(const std::vector<std::string>& names, const std::string& name) {

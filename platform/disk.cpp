@@ -566,6 +566,8 @@ std::optional<std::string> Disk::read_work_file(std::string_view name) const {
 bool Disk::remove_work_file(std::string_view name) {
   std::string path = work_path(name);
   if (path.empty()) return false;
+  // What was done while the file stood is on the disk before the file goes.
+  if (!sync_directory()) return false;
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
     note_errno(name);
     return false;

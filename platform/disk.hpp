@@ -141,7 +141,8 @@ class Disk {
   bool remove_replacement(std::string_view name);
 
   // Work files (names that are no DOS names, without a path separator): written whole and
-  // synced together with the directory, read whole, removed with the directory synced.
+  // synced together with the directory, read whole, and removed only once the directory
+  // is synced (so that what was done while the file stood cannot be lost after it).
   bool write_work_file(std::string_view name, std::string_view text);
   std::optional<std::string> read_work_file(std::string_view name) const;
   bool remove_work_file(std::string_view name);
