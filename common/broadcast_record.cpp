@@ -5,23 +5,19 @@
 namespace common {
 namespace {
 
-struct Field {
-  std::string BroadcastRecord::*member;
-  std::size_t offset;
-  std::size_t width;
-};
+namespace at = broadcast_field;
 
-constexpr std::array<Field, 10> fields = {{
-    {&BroadcastRecord::freq_mhz, 0, 8},
-    {&BroadcastRecord::title, 8, 25},
-    {&BroadcastRecord::start_time, 33, 4},
-    {&BroadcastRecord::end_time, 37, 4},
-    {&BroadcastRecord::days, 41, 7},
-    {&BroadcastRecord::detail_1, 48, 10},
-    {&BroadcastRecord::detail_2, 58, 10},
-    {&BroadcastRecord::tune_command, 68, 25},
-    {&BroadcastRecord::status, 93, 3},
-    {&BroadcastRecord::notes, 96, 25},
+constexpr std::array<RecordField<BroadcastRecord>, 10> fields = {{
+    {&BroadcastRecord::freq_mhz, at::freq_mhz},
+    {&BroadcastRecord::title, at::title},
+    {&BroadcastRecord::start_time, at::start_time},
+    {&BroadcastRecord::end_time, at::end_time},
+    {&BroadcastRecord::days, at::days},
+    {&BroadcastRecord::detail_1, at::detail_1},
+    {&BroadcastRecord::detail_2, at::detail_2},
+    {&BroadcastRecord::tune_command, at::tune_command},
+    {&BroadcastRecord::status, at::status},
+    {&BroadcastRecord::notes, at::notes},
 }};
 
 }  // namespace
@@ -30,17 +26,13 @@ BroadcastRecord decode_broadcast(Bytes bytes) {
   std::array<std::uint8_t, broadcast_record_length> raw{};
   std::copy_n(bytes.begin(), std::min(bytes.size(), raw.size()), raw.begin());
   BroadcastRecord record;
-  for (const Field& field : fields) {
-    record.*field.member = read_text(Bytes(raw), field.offset, field.width);
-  }
+  decode_fields<BroadcastRecord>(raw, fields, record);
   return record;
 }
 
-std::array<std::uint8_t, broadcast_record_length> encode_broadcast(const BroadcastRecord& record) {
-  std::array<std::uint8_t, broadcast_record_length> raw{};
-  for (const Field& field : fields) {
-    write_text(MutableBytes(raw), field.offset, field.width, record.*field.member);
-  }
+StoredBroadcast encode_broadcast(const BroadcastRecord& record) {
+  StoredBroadcast raw{};
+  encode_fields<BroadcastRecord>(record, fields, raw);
   return raw;
 }
 

@@ -1,40 +1,35 @@
 #include "common/config_record.hpp"
 
 #include <algorithm>
+#include <vector>
+
+#include "common/record_fields.hpp"
 
 namespace common {
 
-ConfigRecord decode_config(Bytes bytes) {
-  ConfigRecord record;
-  std::copy_n(bytes.begin(), std::min(bytes.size(), record.bytes.size()), record.bytes.begin());
-  Bytes raw(record.bytes);
-  record.receiver_latitude = read_text(raw, config_offset::receiver_latitude, 10);
-  record.receiver_longitude = read_text(raw, config_offset::receiver_longitude, 10);
-  record.offset_correction = read_int16(raw, config_offset::offset_correction);
-  record.rtty_offset_khz = read_float(raw, config_offset::rtty_offset_khz);
-  record.cw_offset_khz = read_float(raw, config_offset::cw_offset_khz);
-  record.set_kind = read_int16(raw, config_offset::set_kind);
-  record.alt_mode = read_int16(raw, config_offset::alt_mode);
-  record.time_delay = read_int16(raw, config_offset::time_delay);
-  record.tune_prefix = read_text(raw, config_offset::tune_prefix, 11);
-  record.ctrl_signals = read_text(raw, config_offset::ctrl_signals, 20);
-  return record;
-}
+namespace {
+
+namespace at = config_offset;
+
+constexpr std::array<RecordField<ConfigRecord>, 10> fields = {{
+    {&ConfigRecord::receiver_latitude, {at::receiver_latitude, 10}},
+    {&ConfigRecord::receiver_longitude, {at::receiver_longitude, 10}},
+    {&ConfigRecord::offset_correction, {at::offset_correction, 2}},
+    {&ConfigRecord::rtty_offset_khz, {at::rtty_offset_khz, 4}},
+    {&ConfigRecord::cw_offset_khz, {at::cw_offset_khz, 4}},
+    {&ConfigRecord::set_kind, {at::set_kind, 2}},
+    {&ConfigRecord::alt_mode, {at::alt_mode, 2}},
+    {&ConfigRecord::time_delay, {at::time_delay, 2}},
+    {&ConfigRecord::tune_prefix, {at::tune_prefix, 11}},
+    {&ConfigRecord::ctrl_signals, {at::ctrl_signals, 20}},
+}};
+
+}  // namespace
+
+ConfigRecord decode_config(Bytes bytes) { return decode_kept_bytes<ConfigRecord>(bytes, fields); }
 
 std::array<std::uint8_t, config_record_length> encode_config(const ConfigRecord& record) {
-  std::array<std::uint8_t, config_record_length> bytes = record.bytes;
-  MutableBytes raw(bytes);
-  write_text(raw, config_offset::receiver_latitude, 10, record.receiver_latitude);
-  write_text(raw, config_offset::receiver_longitude, 10, record.receiver_longitude);
-  write_int16(raw, config_offset::offset_correction, record.offset_correction);
-  write_float(raw, config_offset::rtty_offset_khz, record.rtty_offset_khz);
-  write_float(raw, config_offset::cw_offset_khz, record.cw_offset_khz);
-  write_int16(raw, config_offset::set_kind, record.set_kind);
-  write_int16(raw, config_offset::alt_mode, record.alt_mode);
-  write_int16(raw, config_offset::time_delay, record.time_delay);
-  write_text(raw, config_offset::tune_prefix, 11, record.tune_prefix);
-  write_text(raw, config_offset::ctrl_signals, 20, record.ctrl_signals);
-  return bytes;
+  return encode_over_kept_bytes<ConfigRecord>(record, fields);
 }
 
 void copy_shared_fields(const ConfigRecord& from, ConfigRecord& to) {
@@ -46,6 +41,20 @@ void copy_shared_fields(const ConfigRecord& from, ConfigRecord& to) {
     if (!per_set) target[offset] = source[offset];
   }
   to = decode_config(target);
+}
+
+bool read_config(const platform::RecordFile& file, ConfigRecord& record) {
+  std::vector<std::uint8_t> bytes;
+  if (!file.read(1, bytes)) return false;
+  record = decode_config(bytes);
+  return true;
+}
+
+ConfigRecord read_config_in_use(platform::Disk& disk) {
+  platform::RecordFile file = disk.open_record(config_file_name, config_record_length);
+  ConfigRecord record = decode_config({});
+  read_config(file, record);
+  return record;
 }
 
 }  // namespace common

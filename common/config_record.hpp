@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/fixed_text.hpp"
+#include "platform/disk.hpp"
 
 namespace common {
 
@@ -30,7 +31,8 @@ constexpr std::size_t ctrl_signals = 141;       // 20 characters
 }  // namespace config_offset
 
 // Fields each data set keeps for itself: two bytes each at 12, 116 and 128, and set_kind.
-constexpr std::array<std::size_t, 4> per_set_field_offsets = {12, 116, 128, config_offset::set_kind};
+constexpr std::array<std::size_t, 4> per_set_field_offsets = {12, 116, 128,
+                                                              config_offset::set_kind};
 
 struct ConfigRecord {
   std::array<std::uint8_t, config_record_length> bytes{};
@@ -53,5 +55,12 @@ ConfigRecord decode_config(Bytes bytes);
 std::array<std::uint8_t, config_record_length> encode_config(const ConfigRecord& record);
 // Copies every shared field of `from` into `to`; the per-set fields of `to` stay.
 void copy_shared_fields(const ConfigRecord& from, ConfigRecord& to);
+
+// Reads record 1 of an open configuration file into `record`; false, with `record`
+// unchanged, when it cannot be read.
+bool read_config(const platform::RecordFile& file, ConfigRecord& record);
+// Record 1 of COM.DAT, which the open creates, empty, when it is missing. A record that
+// cannot be read, or an empty file, reads as zero bytes.
+ConfigRecord read_config_in_use(platform::Disk& disk);
 
 }  // namespace common

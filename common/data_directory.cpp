@@ -1,26 +1,24 @@
 #include "common/data_directory.hpp"
 
+#include "common/data_set.hpp"
 #include "common/fixed_text.hpp"
+#include "common/main_program.hpp"
 #include "common/swap_intent.hpp"
 
 namespace common {
 namespace {
 
-constexpr int message_row = 9;
-// The only file the suite rebuilds through a replacement.
-constexpr std::string_view rebuilt_file = "SWDB.DAT";
-
 // False when an interrupted swap can be neither finished nor undone.
 bool set_right(platform::Disk& disk) {
   // A leftover that cannot be removed is in the way of the next rebuild only, which then
   // says so itself.
-  disk.finish_replacement(rebuilt_file);
+  disk.finish_replacement(broadcast_file_name);
   return finish_interrupted_swap(disk) != SwapRecovery::stuck;
 }
 
 void show_on_message_row(platform::Console& console, std::string_view text) {
-  console.color(7, 1);
-  platform::write_at(console, message_row, 1, fixed_text(text, platform::text_columns));
+  console.color(platform::Colour::white, platform::Colour::blue);
+  platform::write_at(console, command_row, 1, fixed_text(text, platform::text_columns));
 }
 
 // Waits until the lock is free; false when Esc came first.

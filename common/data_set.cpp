@@ -6,6 +6,7 @@
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
 #include "common/fixed_text.hpp"
+#include "platform/text.hpp"
 
 namespace common {
 
@@ -13,7 +14,14 @@ bool is_set_name(std::string_view name) {
   std::string set_name = trim_blanks(name);
   if (set_name.empty()) return true;
   return set_name.size() <= 4 && set_name.find('.') == std::string::npos &&
-         platform::is_dos_name(set_name + "SWDB.DAT");
+         platform::is_dos_name(set_name + std::string(broadcast_file_name));
+}
+
+std::optional<SetKind> kind_of_set(std::string_view name) {
+  std::string upper = platform::upper_case(name);
+  if (upper.starts_with(krv_set_name)) return SetKind::krv;
+  if (upper.starts_with(wv_set_name)) return SetKind::wv;
+  return std::nullopt;
 }
 
 bool read_set_name_record(platform::Disk& disk, std::string& record) {
@@ -81,13 +89,14 @@ std::optional<std::string> file_in_the_way(const platform::Disk& disk, std::stri
 bool create_data_set(platform::Disk& disk, std::string_view name) {
   std::string prefix = trim_blanks(name);
   if (prefix.empty() || !is_set_name(prefix) || file_in_the_way(disk, prefix)) return false;
-  disk.open_record(prefix + "SWDB.DAT", broadcast_record_length);
-  platform::RecordFile config_in_use = disk.open_record("COM.dat", config_copy_length);
-  platform::RecordFile config_copy = disk.open_record(prefix + "COM.DAT", config_copy_length);
+  disk.open_record(prefix + std::string(broadcast_file_name), broadcast_record_length);
+  platform::RecordFile config_in_use = disk.open_record(config_file_name, config_copy_length);
+  platform::RecordFile config_copy =
+      disk.open_record(prefix + std::string(config_file_name), config_copy_length);
   std::vector<std::uint8_t> block;
   if (config_in_use.read(1, block)) config_copy.write(1, block);
-  disk.open_record(prefix + "FLAG.DAT", index_record_length);
-  disk.open_record(prefix + "INDX.DAT", index_record_length);
+  disk.open_record(prefix + std::string(flag_file_name), index_record_length);
+  disk.open_record(prefix + std::string(index_file_name), index_record_length);
   return true;
 }
 

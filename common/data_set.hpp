@@ -3,20 +3,38 @@
 // its set name in front of each. FILENAME.DAT names the set in use.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/config_record.hpp"
 #include "platform/disk.hpp"
 
 namespace common {
 
 constexpr std::string_view set_name_file = "FILENAME.DAT";
 constexpr int set_name_record_length = 4;
+constexpr std::string_view broadcast_file_name = "SWDB.DAT";
+constexpr std::string_view flag_file_name = "FLAG.DAT";
+constexpr std::string_view index_file_name = "INDX.DAT";
 // In the order the renames of a swap take them.
-constexpr std::array<std::string_view, 4> data_set_files = {"SWDB.DAT", "FLAG.DAT", "INDX.DAT",
-                                                            "COM.DAT"};
+constexpr std::array<std::string_view, 4> data_set_files = {broadcast_file_name, flag_file_name,
+                                                            index_file_name, config_file_name};
+
+// The kind of a data set, kept in the set_kind field of its configuration and told by the
+// first letters of the set's name. Any other value of the field is a set of no kind.
+enum class SetKind : std::int16_t { krv = 1, wv = 2 };
+constexpr std::int16_t no_set_kind = 0;
+constexpr std::string_view krv_set_name = "KRV";
+constexpr std::string_view wv_set_name = "WV";
+
+// The set_kind field's value for a kind.
+constexpr std::int16_t set_kind_field(SetKind kind) { return static_cast<std::int16_t>(kind); }
+// SetKind::krv for a name that begins with "KRV", SetKind::wv for one that begins with "WV"
+// (in any case), none for every other name.
+std::optional<SetKind> kind_of_set(std::string_view name);
 
 // True when the name, with its blanks removed, can stand in front of every file name of a
 // data set: no path separator, dot, blank or control character, at most four characters.

@@ -46,6 +46,23 @@ TEST(SetName, FailedOpenKeepsItsReason) {
   EXPECT_EQ(platform::last_disk_error(), "FILENAME.DAT: Is a directory");
 }
 
+TEST(KindOfSet, FromTheNameStart) {
+  using common::SetKind;
+  struct Case {
+    const char* name;
+    std::optional<SetKind> kind;
+  };
+  for (const Case& c :
+       {Case{"KRV ", SetKind::krv}, Case{"KRVCOM.DAT", SetKind::krv}, Case{"krv1", SetKind::krv},
+        Case{"WV  ", SetKind::wv}, Case{"WVCOM.DAT", SetKind::wv}, Case{"wvx", SetKind::wv},
+        Case{"KR  ", std::nullopt}, Case{" KRV", std::nullopt}, Case{"ABC ", std::nullopt},
+        Case{"TEMPCOM.DAT", std::nullopt}, Case{"", std::nullopt}}) {
+    EXPECT_EQ(common::kind_of_set(c.name), c.kind) << c.name;
+  }
+  EXPECT_EQ(common::set_kind_field(SetKind::krv), 1);
+  EXPECT_EQ(common::set_kind_field(SetKind::wv), 2);
+}
+
 TEST(SetName, ValidNames) {
   for (const char* name : {"", "KRV", "WV  ", " ABC", "TEMP", "A1_$"}) {
     EXPECT_TRUE(common::is_set_name(name)) << name;
@@ -103,7 +120,8 @@ TEST(DataSet, CreateCopies181BytesOfTheConfiguration) {
   std::vector<std::uint8_t> config(common::config_record_length, 'c');
   t.write_file("COM.DAT", config);
   ASSERT_TRUE(common::create_data_set(t.disk, "ABC"));
-  EXPECT_EQ(t.files(), (Names{"ABCCOM.DAT", "ABCFLAG.DAT", "ABCINDX.DAT", "ABCSWDB.DAT", "COM.DAT"}));
+  EXPECT_EQ(t.files(),
+            (Names{"ABCCOM.DAT", "ABCFLAG.DAT", "ABCINDX.DAT", "ABCSWDB.DAT", "COM.DAT"}));
   std::vector<std::uint8_t> copy = t.read_file("ABCCOM.DAT");
   ASSERT_EQ(copy.size(), 181u);
   EXPECT_TRUE(std::equal(config.begin(), config.end(), copy.begin()));

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/fixed_text.hpp"
 
 namespace common {
 
+constexpr std::string_view receiver_state_file_name = "TEMP.DAT";
 constexpr int receiver_state_record_length = 115;
 
 namespace receiver_state_offset {

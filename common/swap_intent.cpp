@@ -5,6 +5,7 @@
 
 #include "common/data_set.hpp"
 #include "common/fixed_text.hpp"
+#include "platform/text.hpp"
 
 namespace common {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+
+#include "platform/block_reader.hpp"
 
 namespace dbimport {
 
@@ -67,18 +68,16 @@ std::optional<std::string> update_file_fault(const platform::ByteFile& file,
   return std::nullopt;
 }
 
-std::string dbf_field(common::Bytes record, std::size_t offset, std::size_t width) {
-  return common::read_text(record, offset - 1, width);
+std::string_view dbf_field(common::Bytes record, std::size_t offset, std::size_t width) {
+  return std::string_view(reinterpret_cast<const char*>(record.data() + offset - 1), width);
 }
 
 void for_each_record(const platform::ByteFile& file, const DbfHeader& header, std::size_t width,
                      const std::function<void(common::Bytes)>& convert) {
-  std::vector<std::uint8_t> bytes(width);
+  platform::BlockReader reader(file);
   std::int64_t count = records_to_visit(header, file.size());
-  for (std::int64_t k = 0; k < count; ++k) {
-    file.read(record_data_offset(header, k), bytes);
-    convert(bytes);
-  }
+  for (std::int64_t k = 0; k < count; ++k)
+    convert(reader.read(record_data_offset(header, k), width));
 }
 
 }  // namespace dbimport

@@ -49,11 +49,11 @@ std::optional<std::string> update_file_fault(const platform::ByteFile& file,
                                              const DbfHeader& header, std::size_t width);
 
 // The `width` characters of a record's field at `offset`, counted from 1 as the field
-// tables of the conversions give it.
-std::string dbf_field(common::Bytes record, std::size_t offset, std::size_t width);
+// tables of the conversions give it; a view of the record's bytes.
+std::string_view dbf_field(common::Bytes record, std::size_t offset, std::size_t width);
 
 // Reads, in order, the `width` bytes from offset 1 of every record to visit and hands
-// them to `convert`.
+// them to `convert`. The file is read in large blocks, not record by record.
 void for_each_record(const platform::ByteFile& file, const DbfHeader& header, std::size_t width,
                      const std::function<void(common::Bytes)>& convert);
 

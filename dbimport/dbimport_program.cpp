@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/config_record.hpp"
 #include "common/data_directory.hpp"
 #include "common/data_set.hpp"
 #include "common/swap_intent.hpp"
-#include "dbimport/config_file.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/sw_update_conversion.hpp"
 #include "dbimport/wv_update_conversion.hpp"
@@ -18,9 +18,9 @@ constexpr std::string_view not_krv_message = "Not KRV Database";
 constexpr std::string_view import_question = "IMPORT KRV Database? (Y/n)";
 constexpr std::string_view file_question = "PRESS (S) for SW_UPD.DBF or (D) for WV_UPD.DBF";
 constexpr std::string_view command_prompt = "Enter Command:";
-constexpr std::string_view krv_set_name = "KRV";
-constexpr std::string_view wv_set_name = "WV";
-constexpr int krv_set_kind = 1;
+using common::krv_set_name;
+using common::wv_set_name;
+using platform::is_letter_key;
 constexpr std::string_view set_changed_message =
     "The data set in use has changed since dbimport started; nothing imported";
 
@@ -35,7 +35,7 @@ struct SetInUse {
 SetInUse read_set_in_use(platform::Disk& disk) {
   std::string set_name;
   if (disk.exists(common::set_name_file)) set_name = common::read_set_name(disk);
-  return {read_config_file(disk), set_name};
+  return {common::read_config_in_use(disk), set_name};
 }
 
 bool is_still_in_use(platform::Machine& machine, const SetInUse& started_on) {
@@ -47,25 +47,19 @@ bool is_still_in_use(platform::Machine& machine, const SetInUse& started_on) {
   return false;
 }
 
-// True for the letter key `letter` (an upper-case letter) typed in either case.
-bool is_letter_key(const std::string& key, char letter) {
-  return key.size() == 1 && (key[0] == letter || key[0] == letter - 'A' + 'a');
-}
-
 // Names the set in use WV, stores the KRV set in use and brings in the configuration of
 // the WV set, as one swap that a crash cannot leave half done; then rebuilds the WV set's
 // broadcast database from WV_UPD.DBF. When FILENAME.DAT cannot be written, nothing moves.
 void import_wv_update(platform::Machine& machine) {
   std::vector<common::PlannedRename> renames = common::store_renames(krv_set_name);
-  renames.push_back(
-      {std::string(wv_set_name) + std::string(common::config_file_name),
-       std::string(common::config_file_name)});
+  renames.push_back({std::string(wv_set_name) + std::string(common::config_file_name),
+                     std::string(common::config_file_name)});
   common::SwapIntent swap{common::read_set_name(machine.disk), std::string(wv_set_name),
                           common::plan_renames(machine.disk, renames)};
   if (!common::is_set_name(swap.name_before)) swap.name_before.clear();
   if (!common::carry_out_swap(machine.disk, swap)) {
-    show_refusal(machine.console, "Data sets not swapped (" + platform::last_disk_error() +
-                                      "); nothing imported");
+    show_refusal(machine.console,
+                 "Data sets not swapped (" + platform::last_disk_error() + "); nothing imported");
     return;
   }
   convert_wv_update(machine);
@@ -75,7 +69,7 @@ void import_wv_update(platform::Machine& machine) {
 // sounds the bell and imports SW_UPD.DBF.
 void import_chosen_file(platform::Machine& machine, const SetInUse& started_on) {
   const common::ConfigRecord& config = started_on.config;
-  clear_prompt_row(machine.console);
+  platform::blank_row(machine.console, common::command_row);
   write_prompt(machine.console, file_question);
   std::string key = machine.console.wait_key();
   if (is_letter_key(key, 'D')) {
@@ -96,7 +90,7 @@ void import_chosen_file(platform::Machine& machine, const SetInUse& started_on) 
 void ask_and_import(platform::Machine& machine) {
   platform::Console& console = machine.console;
   SetInUse started_on = read_set_in_use(machine.disk);
-  if (started_on.config.set_kind < 1) {
+  if (started_on.config.set_kind <= common::no_set_kind) {
     write_prompt(console, not_krv_message);
     console.beep();
   } else {
@@ -108,7 +102,7 @@ void ask_and_import(platform::Machine& machine) {
 }  // namespace
 
 bool may_swap_in_wv_set(const platform::Disk& disk, int set_kind) {
-  if (set_kind != krv_set_kind) return false;
+  if (set_kind != common::set_kind_field(common::SetKind::krv)) return false;
   for (std::string_view file : common::data_set_files) {
     if (disk.exists(std::string(krv_set_name) + std::string(file))) return false;
   }
@@ -120,10 +114,10 @@ int run_dbimport(platform::Machine& machine) {
   console.color(prompt_foreground, prompt_background);
   console.show_cursor(true);
   if (common::take_data_directory(machine)) ask_and_import(machine);
-  clear_prompt_row(console);
+  platform::blank_row(console, common::command_row);
   write_prompt(console, command_prompt);
   console.show_cursor(true);
-  console.start_program("WV");
+  machine.programs.start_in_place(common::main_program);
   return 0;
 }
 

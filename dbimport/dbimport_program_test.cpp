@@ -27,7 +27,7 @@ std::string padded(std::string_view text) { return common::fixed_text(text, 80);
 
 // WV's screen as dbimport finds it: every row written, in colours of its own.
 void draw_wv_screen(TestMachine& t) {
-  t.console.color(14, 0);
+  t.console.color(platform::Colour::yellow, platform::Colour::black);
   for (int row = 1; row <= 25; ++row) {
     t.console.locate(row, 1);
     t.console.print(std::string(80, static_cast<char>('A' + row - 1)));
@@ -345,9 +345,10 @@ TEST(DbimportProgram, SetChangedMeanwhileIsNotRebuilt) {
     TestMachine t;
     make_krv_station(t);
     SwappedMeanwhileConsole console(keys, t.directory.path());
-    platform::Machine machine{console, t.disk};
+    platform::VirtualPrograms programs(console);
+    platform::Machine machine{console, t.disk, programs};
     Files before = t.contents();
-    EXPECT_EQ(platform::run_to_end(dbimport::run_dbimport, machine, console), "started WV");
+    EXPECT_EQ(platform::run_to_end(dbimport::run_dbimport, machine, programs), "started WV");
     Files after = t.contents();
     EXPECT_EQ(after["FILENAME.DAT"], bytes_of("ABC "));
     after["FILENAME.DAT"] = before["FILENAME.DAT"];

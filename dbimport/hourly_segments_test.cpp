@@ -4,11 +4,17 @@
 
 namespace {
 
+using dbimport::view_of;
+
+std::string segment_text(const dbimport::Segment& segment) {
+  return std::string(view_of(segment.start_time)) + "-" + std::string(view_of(segment.end_time));
+}
+
 std::string segments_text(std::string_view start, std::string_view end) {
   std::string text;
   for (const auto& segment : dbimport::hourly_segments(start, end)) {
     if (!text.empty()) text += " ";
-    text += segment.start_time + "-" + segment.end_time;
+    text += segment_text(segment);
   }
   return text;
 }
@@ -41,11 +47,11 @@ TEST(HourlySegments, CutAtEveryFullHour) {
 
 TEST(HourlySegments, AtMost25Segments) {
   auto segments = dbimport::hourly_segments("0000", "2430");
-  ASSERT_EQ(segments.size(), 25u);
-  EXPECT_EQ(segments[0].start_time + "-" + segments[0].end_time, "0000-0100");
-  EXPECT_EQ(segments[23].start_time + "-" + segments[23].end_time, "2300-0000");
-  EXPECT_EQ(segments[24].start_time + "-" + segments[24].end_time, "0000-0100");
-  EXPECT_EQ(dbimport::hourly_segments("0000", "0000").size(), 24u);
+  ASSERT_EQ(segments.count, 25u);
+  EXPECT_EQ(segment_text(segments.segments[0]), "0000-0100");
+  EXPECT_EQ(segment_text(segments.segments[23]), "2300-0000");
+  EXPECT_EQ(segment_text(segments.segments[24]), "0000-0100");
+  EXPECT_EQ(dbimport::hourly_segments("0000", "0000").count, 24u);
 }
 
 TEST(HourlySegments, EndTextCompletion) {
@@ -55,7 +61,9 @@ TEST(HourlySegments, EndTextCompletion) {
       {"1230", "1230"}, {"12  ", "1200"}, {"123 ", "1230"}, {"1   ", "1000"},
       {"2400", "0000"}, {"24  ", "0000"}, {"1 3 ", "1000"}, {"12", "1200"},
   };
-  for (const auto& c : cases) EXPECT_EQ(dbimport::complete_end_text(c.text), c.completed) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(view_of(dbimport::complete_end_text(c.text)), c.completed) << c.text;
+  }
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 
 #include <limits>
 
+#include "common/data_set.hpp"
 #include "dbimport/prompt_row.hpp"
 
 namespace dbimport {
 namespace {
 
 constexpr auto record_length = static_cast<std::size_t>(common::broadcast_record_length);
-constexpr std::string_view database_file = "SWDB.DAT";
-constexpr std::string_view index_file = "INDX.DAT";
 
 void write_pending(NewDatabase& database) {
   if (!database.pending.empty() && database.failure.empty() &&
@@ -23,7 +22,8 @@ void write_pending(NewDatabase& database) {
 }  // namespace
 
 void start_new_database(platform::Disk& disk, NewDatabase& database) {
-  database.file = disk.create_replacement(database_file, common::broadcast_record_length);
+  database.file =
+      disk.create_replacement(common::broadcast_file_name, common::broadcast_record_length);
   if (!database.file.is_open()) database.failure = platform::last_disk_error();
   database.pending.reserve(records_per_write * record_length);
 }
@@ -35,8 +35,7 @@ void write_next_record(NewDatabase& database) {
     database.failure = "more records than a database can number";
   }
   if (!database.failure.empty()) return;
-  auto bytes = common::encode_broadcast(database.record);
-  database.pending.insert(database.pending.end(), bytes.begin(), bytes.end());
+  database.pending.insert(database.pending.end(), database.record.begin(), database.record.end());
   ++database.record_number;
   if (database.pending.size() >= records_per_write * record_length) write_pending(database);
 }
@@ -44,14 +43,15 @@ void write_next_record(NewDatabase& database) {
 bool finish_new_database(platform::Machine& machine, NewDatabase& database) {
   write_pending(database);
   if (database.failure.empty() &&
-      !machine.disk.commit_replacement(database.file, database_file, {std::string(index_file)})) {
+      !machine.disk.commit_replacement(database.file, common::broadcast_file_name,
+                                       {std::string(common::index_file_name)})) {
     database.failure = platform::last_disk_error();
   }
   if (!database.failure.empty()) {
     database.file.close();
-    machine.disk.remove_replacement(database_file);
-    show_refusal(machine.console, "SWDB.DAT not rebuilt (" + database.failure +
-                                      "); the old database is kept");
+    machine.disk.remove_replacement(common::broadcast_file_name);
+    show_refusal(machine.console,
+                 "SWDB.DAT not rebuilt (" + database.failure + "); the old database is kept");
     return false;
   }
   return true;

@@ -20,9 +20,10 @@ struct NewDatabase {
   platform::RecordFile file;
   std::int32_t record_number = 1;
   int spinner_phase = 0;
-  // One buffer for the whole conversion: a field that an update record does not set keeps
-  // the value of the broadcast record before it.
-  common::BroadcastRecord record;
+  // One buffer for the whole conversion, in the stored form that the conversions write
+  // their fields into: a field that an update record does not set keeps the value of the
+  // broadcast record before it.
+  common::StoredBroadcast record = common::blank_broadcast();
   // Records from number pending_first on, written but not yet on the disk.
   std::vector<std::uint8_t> pending;
   std::int32_t pending_first = 1;

@@ -19,7 +19,8 @@ TEST(NewDatabase, RecordsWrittenInRunsReadBackAndLandInOrder) {
   EXPECT_EQ(t.read_file("SWDB.DAT"), std::vector<std::uint8_t>(5 * 121, 'x'));
   const int count = 2 * static_cast<int>(dbimport::records_per_write) + 7;
   for (int i = 1; i <= count; ++i) {
-    database.record.title = "RECORD " + std::to_string(i);
+    common::write_field(database.record, common::broadcast_field::title,
+                        "RECORD " + std::to_string(i));
     dbimport::write_next_record(database);
   }
   EXPECT_EQ(database.record_number, count + 1);

@@ -1,6 +1,8 @@
 #include "dbimport/prompt_row.hpp"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "common/numbers.hpp"
@@ -15,35 +17,46 @@ constexpr std::string_view record_count_label = "# Records:";
 
 }  // namespace
 
-void clear_prompt_row(platform::Console& console) {
-  console.locate(prompt_row, 1);
-  console.print(std::string(platform::text_columns, ' '));
-}
-
 void write_prompt(platform::Console& console, std::string_view text) {
-  console.locate(prompt_row, 1);
+  console.locate(common::command_row, 1);
   console.print(text);
 }
 
 void show_refusal(platform::Console& console, std::string_view text) {
-  clear_prompt_row(console);
+  platform::blank_row(console, common::command_row);
   write_prompt(console, text.substr(0, platform::text_columns));
   console.beep();
   console.pause_seconds(1);
-  clear_prompt_row(console);
-  console.locate(prompt_row, 1);
+  platform::blank_row(console, common::command_row);
+  console.locate(common::command_row, 1);
 }
 
 void show_progress(platform::Console& console, int& spinner_phase, int record_number) {
   console.show_cursor(false);
-  console.locate(prompt_row, spinner_column);
+  console.locate(common::command_row, spinner_column);
   console.print(" ");
-  console.locate(prompt_row, spinner_column);
+  console.locate(common::command_row, spinner_column);
   console.print(spinner[static_cast<std::size_t>(spinner_phase)]);
   spinner_phase = (spinner_phase + 1) % static_cast<int>(spinner.size());
-  console.locate(prompt_row, record_count_column);
+  console.locate(common::command_row, record_count_column);
   console.print(record_count_label);
-  console.print(common::format_number(static_cast<float>(record_number)));
+  console.print(RecordCountText(record_number).text());
+}
+
+RecordCountText::RecordCountText(int record_number) {
+  constexpr int written_as_is = 10'000'000;
+  if (record_number < 0 || record_number >= written_as_is) {
+    std::string text = common::format_number(static_cast<float>(record_number));
+    size_ = std::min(text.size(), characters_.size());
+    std::copy_n(text.begin(), size_, characters_.begin());
+    return;
+  }
+  characters_[0] = ' ';
+  char* end =
+      std::to_chars(characters_.data() + 1, characters_.data() + characters_.size(), record_number)
+          .ptr;
+  *end++ = ' ';
+  size_ = static_cast<std::size_t>(end - characters_.data());
 }
 
 }  // namespace dbimport

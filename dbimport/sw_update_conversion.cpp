@@ -5,6 +5,7 @@
 #include "dbimport/hourly_segments.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/tuning_command.hpp"
+#include "platform/text.hpp"
 
 namespace dbimport {
 namespace {
@@ -27,33 +28,34 @@ constexpr std::size_t days = 342;     // 8; characters 3 to 8 used
 constexpr std::string_view version_message = "SW_UPD.DBF File is not Version 3.0";
 
 // The fields that all broadcast records of one update record share.
-void fill_shared_fields(common::Bytes record, common::BroadcastRecord& broadcast) {
-  broadcast.title =
-      dbf_field(record, sw_field::station, 14) + " ," + dbf_field(record, sw_field::country, 9);
-  broadcast.notes =
-      sw_notes(dbf_field(record, sw_field::language, 13), dbf_field(record, sw_field::remarks, 30));
-  broadcast.status = "A";
-  broadcast.days = dbf_field(record, sw_field::days, 8).substr(2);
-  broadcast.detail_1 = dbf_field(record, sw_field::details, 10);
-  broadcast.detail_2 = dbf_field(record, sw_field::details + 10, 10);
+void fill_shared_fields(common::Bytes record, common::StoredBroadcast& broadcast) {
+  namespace field = common::broadcast_field;
+  common::write_field(
+      broadcast, field::title,
+      {dbf_field(record, sw_field::station, 14), " ,", dbf_field(record, sw_field::country, 9)});
+  write_sw_notes(broadcast, dbf_field(record, sw_field::language, 13),
+                 dbf_field(record, sw_field::remarks, 30));
+  common::write_field(broadcast, field::status, "A");
+  common::write_field(broadcast, field::days, dbf_field(record, sw_field::days, 8).substr(2));
+  common::write_field(broadcast, field::detail_1, dbf_field(record, sw_field::details, 10));
+  common::write_field(broadcast, field::detail_2, dbf_field(record, sw_field::details + 10, 10));
 }
 
 // The segments of frequency i (1 to 10); false when the frequency is blank or 0, which
 // ends the record's frequencies.
-bool write_frequency(common::Bytes record, int i, std::string_view tune_prefix,
-                     NewDatabase& database) {
+bool write_frequency(common::Bytes record, int i, const HourlySegments& segments,
+                     std::string_view tune_prefix, NewDatabase& database) {
   auto index = static_cast<std::size_t>(i - 1);
   std::string text = sw_frequency_text(dbf_field(
       record, sw_field::frequency + sw_field::frequency_width * index, sw_field::frequency_width));
   if (common::numeric_value(text) == 0.0f) return false;
-  common::BroadcastRecord& broadcast = database.record;
-  broadcast.tune_command = build_tune_command(tune_prefix, sw_frequency_mhz(text));
-  broadcast.freq_mhz = freq_mhz_of(broadcast.tune_command);
-  apply_mode_letter(broadcast.tune_command, dbf_field(record, sw_field::mode + index, 1)[0]);
-  for (const Segment& segment : hourly_segments(dbf_field(record, sw_field::start_time, 4),
-                                                dbf_field(record, sw_field::end_time, 4))) {
-    broadcast.start_time = segment.start_time;
-    broadcast.end_time = segment.end_time;
+  common::StoredBroadcast& broadcast = database.record;
+  write_tune_command(broadcast, tune_prefix, sw_frequency_mhz(text));
+  apply_mode_letter(broadcast, dbf_field(record, sw_field::mode + index, 1)[0]);
+  for (const Segment& segment : segments) {
+    common::write_field(broadcast, common::broadcast_field::start_time,
+                        view_of(segment.start_time));
+    common::write_field(broadcast, common::broadcast_field::end_time, view_of(segment.end_time));
     write_next_record(database);
   }
   return true;
@@ -61,10 +63,19 @@ bool write_frequency(common::Bytes record, int i, std::string_view tune_prefix,
 
 }  // namespace
 
-std::string sw_notes(std::string_view language, std::string_view remarks) {
-  std::string remarks_text = common::fixed_text(remarks, 30);
-  if (platform::upper_case(language).starts_with("ENG")) return remarks_text.substr(0, 25);
-  return common::fixed_text(language, 10) + "; " + remarks_text.substr(0, 13);
+void write_sw_notes(common::StoredBroadcast& broadcast, std::string_view language,
+                    std::string_view remarks) {
+  constexpr std::size_t language_width = 10;
+  constexpr std::string_view blanks = "          ";
+  std::string_view first_letters = language.substr(0, 3);
+  if (platform::upper_case(first_letters) == "ENG") {
+    common::write_field(broadcast, common::broadcast_field::notes, remarks.substr(0, 25));
+    return;
+  }
+  std::string_view language_part = language.substr(0, language_width);
+  common::write_field(broadcast, common::broadcast_field::notes,
+                      {language_part, blanks.substr(0, language_width - language_part.size()), "; ",
+                       remarks.substr(0, 13)});
 }
 
 std::string sw_frequency_text(std::string_view frequency_field) {
@@ -74,8 +85,11 @@ std::string sw_frequency_text(std::string_view frequency_field) {
 }
 
 std::string sw_frequency_mhz(std::string_view frequency_text) {
-  std::string text(frequency_text);
-  return text.substr(0, 2) + "." + (text.size() > 2 ? text.substr(2) : "") + "00";
+  std::string mhz(frequency_text.substr(0, 2));
+  mhz += '.';
+  if (frequency_text.size() > 2) mhz += frequency_text.substr(2);
+  mhz += "00";
+  return mhz;
 }
 
 void convert_sw_record(common::Bytes record, std::string_view tune_prefix,
@@ -86,8 +100,10 @@ void convert_sw_record(common::Bytes record, std::string_view tune_prefix,
   }
   show_progress(console, database.spinner_phase, database.record_number);
   fill_shared_fields(record, database.record);
+  HourlySegments segments = hourly_segments(dbf_field(record, sw_field::start_time, 4),
+                                            dbf_field(record, sw_field::end_time, 4));
   for (int i = 1; i <= sw_frequency_count; ++i) {
-    if (!write_frequency(record, i, tune_prefix, database)) return;
+    if (!write_frequency(record, i, segments, tune_prefix, database)) return;
   }
 }
 

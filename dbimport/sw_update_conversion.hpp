@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
 #include "common/fixed_text.hpp"
 #include "dbimport/new_database.hpp"
@@ -19,10 +20,11 @@ constexpr int sw_update_header_length = 1794;
 constexpr std::size_t sw_record_width = 358;
 constexpr int sw_frequency_count = 10;
 
-// notes of a record: the first 25 characters of the remarks for a language that begins
-// with ENG (in any case), else the first 10 characters of the language, "; " and the
-// first 13 of the remarks.
-std::string sw_notes(std::string_view language, std::string_view remarks);
+// Sets notes: the first 25 characters of the remarks for a language that begins with ENG
+// (in any case), else the first 10 characters of the language, "; " and the first 13 of
+// the remarks.
+void write_sw_notes(common::StoredBroadcast& broadcast, std::string_view language,
+                    std::string_view remarks);
 // The first five characters of a frequency field; when they begin with ".", every "." is
 // taken out.
 std::string sw_frequency_text(std::string_view frequency_field);

@@ -139,10 +139,9 @@ TEST(SwUpdate, NotesByLanguage) {
       {"FR/ENG", "FR/ENG    ; NEWS AND MEDI"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(
-        common::fixed_text(dbimport::sw_notes(c.language, "NEWS AND MEDIA NETWORK PROGRAM"), 25),
-        c.notes)
-        << c.language;
+    common::StoredBroadcast record = common::blank_broadcast();
+    dbimport::write_sw_notes(record, c.language, "NEWS AND MEDIA NETWORK PROGRAM");
+    EXPECT_EQ(common::field_text(record, common::broadcast_field::notes), c.notes) << c.language;
   }
 }
 
@@ -151,7 +150,7 @@ TEST(SwUpdate, ModeLetterOfEachFrequency) {
   const dbf::Layout& layout = dbf::sw_update_layout();
   const char* modes[] = {"A", "U", "L", "l", "x"};
   for (int i = 0; i < 5; ++i) {
-    dbf::set_value(layout, row, "FREQ" + std::to_string(i + 1), "0" + std::to_string(5955 + i));
+    dbf::set_value(layout, row, "FREQ" + std::to_string(i + 1), '0' + std::to_string(5955 + i));
     dbf::set_value(layout, row, "MODE" + std::to_string(i + 1), modes[i]);
   }
   TestMachine t;

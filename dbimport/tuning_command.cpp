@@ -1,9 +1,8 @@
 #include "dbimport/tuning_command.hpp"
 
 #include <array>
+#include <cstdint>
 #include <utility>
-
-#include "common/fixed_text.hpp"
 
 namespace dbimport {
 namespace {
@@ -26,10 +25,10 @@ constexpr std::array<CodeChange, 5> lower_filter = {
     {{'8', '0'}, {'9', '1'}, {':', '2'}, {';', '3'}, {'<', '3'}}};
 
 template <std::size_t N>
-void change_code(char& code, const std::array<CodeChange, N>& changes) {
+void change_code(std::uint8_t& code, const std::array<CodeChange, N>& changes) {
   for (const CodeChange& change : changes) {
-    if (code == change.first) {
-      code = change.second;
+    if (code == static_cast<std::uint8_t>(change.first)) {
+      code = static_cast<std::uint8_t>(change.second);
       return;
     }
   }
@@ -37,28 +36,31 @@ void change_code(char& code, const std::array<CodeChange, N>& changes) {
 
 }  // namespace
 
-std::string build_tune_command(std::string_view tune_prefix, std::string_view frequency_text) {
-  std::string command = common::fixed_text(tune_prefix, prefix_width);
-  command += frequency_text;
-  command += frequency_unit;
-  command = common::fixed_text(command, tune_command_width);
+void write_tune_command(common::StoredBroadcast& record, std::string_view tune_prefix,
+                        std::string_view frequency_text) {
+  constexpr std::string_view blanks = "           ";
+  std::string_view prefix = tune_prefix.substr(0, prefix_width);
+  common::FieldSpan command_field = common::broadcast_field::tune_command;
+  common::write_field(
+      record, command_field,
+      {prefix, blanks.substr(0, prefix_width - prefix.size()), frequency_text, frequency_unit});
+  std::uint8_t* command = record.data() + command_field.offset;
   if (command[freq_mhz_start] == ' ' && command[freq_mhz_start + 1] == ' ') {
     command[freq_mhz_start + 1] = '0';
   }
-  return command;
+  common::write_field(
+      record, common::broadcast_field::freq_mhz,
+      common::field_text(record, command_field).substr(freq_mhz_start, freq_mhz_width));
 }
 
-std::string freq_mhz_of(std::string_view tune_command) {
-  return common::fixed_text(tune_command.substr(freq_mhz_start, freq_mhz_width), freq_mhz_width);
-}
-
-void apply_mode_letter(std::string& tune_command, char mode_letter) {
+void apply_mode_letter(common::StoredBroadcast& record, char mode_letter) {
   bool upper = mode_letter == 'U' || mode_letter == 'u';
   bool lower = mode_letter == 'L' || mode_letter == 'l';
   if (!upper && !lower) return;
-  change_code(tune_command[mode_character], sideband_pair);
-  if (upper) change_code(tune_command[filter_character], upper_filter);
-  if (lower) change_code(tune_command[filter_character], lower_filter);
+  std::uint8_t* command = record.data() + common::broadcast_field::tune_command.offset;
+  change_code(command[mode_character], sideband_pair);
+  if (upper) change_code(command[filter_character], upper_filter);
+  if (lower) change_code(command[filter_character], lower_filter);
 }
 
 }  // namespace dbimport

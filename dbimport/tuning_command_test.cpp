@@ -4,15 +4,24 @@
 
 namespace {
 
-using dbimport::apply_mode_letter;
-using dbimport::build_tune_command;
-using dbimport::freq_mhz_of;
+using common::broadcast_field::freq_mhz;
+using common::broadcast_field::tune_command;
+
+// A record with the tuning command of the prefix and frequency text.
+common::StoredBroadcast tuned(std::string_view prefix, std::string_view frequency) {
+  common::StoredBroadcast record = common::blank_broadcast();
+  dbimport::write_tune_command(record, prefix, frequency);
+  return record;
+}
 
 TEST(TuneCommand, PrefixFrequencyAndUnitIn25Characters) {
-  std::string command = build_tune_command("@@TUNE6<F1=", "09.65000");
-  EXPECT_EQ(command, "@@TUNE6<F1=09.65000*mHz  ");
-  EXPECT_EQ(freq_mhz_of(command), "09.65000");
-  EXPECT_EQ(build_tune_command("@@TUNE6<F1=", "123456789012345"), "@@TUNE6<F1=12345678901234");
+  common::StoredBroadcast record = tuned("@@TUNE6<F1=", "09.65000");
+  EXPECT_EQ(common::field_text(record, tune_command), "@@TUNE6<F1=09.65000*mHz  ");
+  EXPECT_EQ(common::field_text(record, freq_mhz), "09.65000");
+  EXPECT_EQ(common::field_text(tuned("@@TUNE6<F1=", "123456789012345"), tune_command),
+            "@@TUNE6<F1=12345678901234");
+  // A short prefix is padded to its 11 characters.
+  EXPECT_EQ(common::field_text(tuned("@@TUNE", "9.6"), tune_command), "@@TUNE     9.6*mHz       ");
 }
 
 TEST(TuneCommand, TwoBlanksAfterThePrefixBecomeBlankZero) {
@@ -24,7 +33,7 @@ TEST(TuneCommand, TwoBlanksAfterThePrefixBecomeBlankZero) {
       {"", "*mHz    "},         {"6.020   ", "6.020   "},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(freq_mhz_of(build_tune_command("@@TUNE6<F1=", c.frequency)), c.freq_mhz)
+    EXPECT_EQ(common::field_text(tuned("@@TUNE6<F1=", c.frequency), freq_mhz), c.freq_mhz)
         << c.frequency;
   }
 }
@@ -41,8 +50,9 @@ TEST(TuneCommand, ModeLetterRewritesCharacters7And8) {
       {'L', "6<", "43"}, {'l', ":<", "83"}, {'L', "5=", "5="}, {'U', "6;", "4;"},
   };
   for (const Case& c : cases) {
-    std::string command = "@@TUNE" + std::string(c.code) + "F1=09.65000*mHz  ";
-    apply_mode_letter(command, c.letter);
+    common::StoredBroadcast record = tuned("@@TUNE" + std::string(c.code) + "F1=", "09.65000");
+    dbimport::apply_mode_letter(record, c.letter);
+    std::string command(common::field_text(record, tune_command));
     EXPECT_EQ(command.substr(6, 2), c.changed) << c.letter << " " << c.code;
     EXPECT_EQ(command.substr(0, 6) + command.substr(8), "@@TUNEF1=09.65000*mHz  ");
   }

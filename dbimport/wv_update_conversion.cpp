@@ -1,12 +1,14 @@
 #include "dbimport/wv_update_conversion.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
-#include "dbimport/config_file.hpp"
+#include "common/config_record.hpp"
 #include "dbimport/dbf_file.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/tuning_command.hpp"
+#include "platform/text.hpp"
 
 namespace dbimport {
 namespace {
@@ -31,10 +33,19 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> day_names
     {"SUNDAY", "Sun"},
 }};
 
+// How many broadcast records the file can give: one per record to visit, and no more than
+// records of the width read would fill the file with, so that a header whose records
+// overlap does not make the index reserve room far beyond the file's size. An index that
+// needs more grows.
+std::size_t most_wv_records(const DbfHeader& header, std::int64_t file_size) {
+  std::int64_t fitting = file_size / static_cast<std::int64_t>(wv_record_width) + 1;
+  return static_cast<std::size_t>(std::min(records_to_visit(header, file_size), fitting));
+}
+
 }  // namespace
 
 std::string wv_day(std::string_view day_field) {
-  std::string day = platform::upper_case(common::trim_blanks(day_field));
+  std::string day = platform::upper_case(common::blanks_trimmed(day_field));
   for (const auto& [name, short_name] : day_names) {
     if (day == name) return std::string(short_name);
   }
@@ -42,19 +53,21 @@ std::string wv_day(std::string_view day_field) {
 }
 
 void fill_wv_record(common::Bytes record, std::string_view tune_prefix,
-                    common::BroadcastRecord& broadcast) {
+                    common::StoredBroadcast& broadcast) {
+  namespace field = common::broadcast_field;
   std::string day = wv_day(dbf_field(record, wv_field::day, 10));
-  broadcast.start_time = dbf_field(record, wv_field::time, 4);
-  broadcast.end_time = "    ";
-  broadcast.status = "A";
-  broadcast.days = day;
-  broadcast.title = dbf_field(record, wv_field::station, 20) + ", " + day;
-  broadcast.notes = common::trim_blanks(dbf_field(record, wv_field::notes, 20));
-  broadcast.detail_1 = dbf_field(record, wv_field::details, 10);
-  broadcast.detail_2 = dbf_field(record, wv_field::details + 10, 10);
-  broadcast.tune_command = build_tune_command(
-      tune_prefix, platform::upper_case(dbf_field(record, wv_field::frequency, 8)));
-  broadcast.freq_mhz = freq_mhz_of(broadcast.tune_command);
+  common::write_field(broadcast, field::start_time, dbf_field(record, wv_field::time, 4));
+  common::write_field(broadcast, field::end_time, "");
+  common::write_field(broadcast, field::status, "A");
+  common::write_field(broadcast, field::days, day);
+  common::write_field(broadcast, field::title,
+                      {dbf_field(record, wv_field::station, 20), ", ", day});
+  common::write_field(broadcast, field::notes,
+                      common::blanks_trimmed(dbf_field(record, wv_field::notes, 20)));
+  common::write_field(broadcast, field::detail_1, dbf_field(record, wv_field::details, 10));
+  common::write_field(broadcast, field::detail_2, dbf_field(record, wv_field::details + 10, 10));
+  std::string frequency = platform::upper_case(dbf_field(record, wv_field::frequency, 8));
+  write_tune_command(broadcast, tune_prefix, frequency);
 }
 
 void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
@@ -68,7 +81,7 @@ void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
 }
 
 bool convert_wv_update(platform::Machine& machine) {
-  common::ConfigRecord config = read_config_file(machine.disk);
+  common::ConfigRecord config = common::read_config_in_use(machine.disk);
   DbfHeader header = read_dbf_header(machine.disk, wv_update_file);
   platform::ByteFile update = machine.disk.open_bytes(wv_update_file);
   if (std::optional<std::string> fault = update_file_fault(update, header, wv_record_width)) {
@@ -78,6 +91,7 @@ bool convert_wv_update(platform::Machine& machine) {
   NewDatabase database;
   start_new_database(machine.disk, database);
   DuplicateIndex index;
+  reserve_index(index, most_wv_records(header, update.size()));
   for_each_record(update, header, wv_record_width, [&](common::Bytes record) {
     convert_wv_record(record, config.tune_prefix, machine.console, database, index);
   });

@@ -24,7 +24,7 @@ std::string wv_day(std::string_view day_field);
 // Sets every field of the broadcast record from one update record (its bytes from
 // offset 1), the tuning command beginning with `tune_prefix`.
 void fill_wv_record(common::Bytes record, std::string_view tune_prefix,
-                    common::BroadcastRecord& broadcast);
+                    common::StoredBroadcast& broadcast);
 
 // Converts one record: the time check, the progress display, and the broadcast record
 // written unless an identical one was written before.

@@ -227,12 +227,12 @@ TEST(WvUpdate, IndexLeavesOutExactlyTheRecordsThatRereadingWould) {
                            {"FREQUENCY", pick({"6.020", "6.0200", "9.895", "9.895    77"})},
                            {"COUNTRY", pick({"X", "Y"})}});
     rows.push_back(row);
-    common::BroadcastRecord candidate;
+    common::StoredBroadcast candidate = common::blank_broadcast();
     std::vector<std::uint8_t> bytes = dbf::encode_dbf(dbf::wv_update_layout(), {row}, dbf::Date{});
     dbimport::fill_wv_record(
         common::Bytes(bytes).subspan(dbf::header_length(dbf::wv_update_layout()) + 1),
         dbimport_test::test_tune_prefix, candidate);
-    candidates.push_back(candidate);
+    candidates.push_back(common::decode_broadcast(candidate));
   }
   TestMachine t;
   auto records = convert(t, rows);
@@ -250,33 +250,60 @@ TEST(DuplicateIndex, ComparesTheStoredRecordsNotOnlyTheirHash) {
   TestMachine t;
   dbimport::NewDatabase database;
   dbimport::start_new_database(t.disk, database);
-  database.record.title = "RADIO A, Mon";
-  database.record.start_time = "0100";
-  common::BroadcastRecord record = database.record;
+  common::BroadcastRecord fields;
+  fields.title = "RADIO A, Mon";
+  fields.start_time = "0100";
+  common::StoredBroadcast record = common::encode_broadcast(fields);
+  database.record = record;
   dbimport::DuplicateIndex index;
   dbimport::add_to_index(index, record, 1);
   EXPECT_FALSE(dbimport::is_duplicate(index, database, record));
   dbimport::write_next_record(database);
   EXPECT_TRUE(dbimport::is_duplicate(index, database, record));
-  common::BroadcastRecord other_day = record;
+  common::BroadcastRecord other_day = fields;
   other_day.days = "Tue";
   other_day.end_time = "0200";
   other_day.tune_command = "X";
   other_day.status = "B";
-  EXPECT_TRUE(dbimport::is_duplicate(index, database, other_day));
+  EXPECT_TRUE(dbimport::is_duplicate(index, database, common::encode_broadcast(other_day)));
   // A record that differs in the last character of any compared field is new.
   struct Field {
     std::string common::BroadcastRecord::*member;
     std::size_t width;
-  } fields[] = {
+  } compared[] = {
       {&common::BroadcastRecord::start_time, 4}, {&common::BroadcastRecord::title, 25},
       {&common::BroadcastRecord::freq_mhz, 8},   {&common::BroadcastRecord::notes, 25},
       {&common::BroadcastRecord::detail_1, 10},  {&common::BroadcastRecord::detail_2, 10}};
-  for (const Field& field : fields) {
-    common::BroadcastRecord other = record;
-    other.*field.member = common::fixed_text(record.*field.member, field.width - 1) + "x";
-    EXPECT_FALSE(dbimport::is_duplicate(index, database, other)) << field.width;
+  for (const Field& field : compared) {
+    common::BroadcastRecord other = fields;
+    other.*field.member = common::fixed_text(fields.*field.member, field.width - 1) + "x";
+    EXPECT_FALSE(dbimport::is_duplicate(index, database, common::encode_broadcast(other)))
+        << field.width;
   }
+}
+
+TEST(DuplicateIndex, GrowsBeyondItsReservationAndStillFindsEveryRecord) {
+  TestMachine t;
+  dbimport::NewDatabase database;
+  dbimport::start_new_database(t.disk, database);
+  dbimport::DuplicateIndex index;
+  dbimport::reserve_index(index, 10);
+  auto record_of = [](int i) {
+    common::BroadcastRecord fields;
+    fields.title = "STATION " + std::to_string(i);
+    return common::encode_broadcast(fields);
+  };
+  const int count = 3000;
+  for (int i = 1; i <= count; ++i) {
+    database.record = record_of(i);
+    ASSERT_FALSE(dbimport::is_duplicate(index, database, database.record)) << i;
+    dbimport::add_to_index(index, database.record, database.record_number);
+    dbimport::write_next_record(database);
+  }
+  for (int i = 1; i <= count; ++i) {
+    EXPECT_TRUE(dbimport::is_duplicate(index, database, record_of(i))) << i;
+  }
+  EXPECT_FALSE(dbimport::is_duplicate(index, database, record_of(count + 1)));
 }
 
 }  // namespace

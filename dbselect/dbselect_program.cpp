@@ -5,36 +5,40 @@
 #include "common/data_directory.hpp"
 #include "common/data_set.hpp"
 #include "common/fixed_text.hpp"
+#include "common/main_program.hpp"
 #include "dbselect/line_editor.hpp"
 #include "dbselect/selector_screen.hpp"
 #include "dbselect/set_swap.hpp"
+#include "platform/text.hpp"
 
 namespace dbselect {
 namespace {
 
 constexpr std::string_view prompt_text = "Enter File Name:";
 constexpr std::string_view already_in_use_text = "File is already in use!";
-constexpr int prompt_row = 9;
+using common::command_row;
+using platform::Colour;
+
 constexpr int entry_column = 17;
-constexpr EditField name_field{prompt_row, entry_column, entry_column + 4, keep_colour};
+constexpr EditField name_field{command_row, entry_column, entry_column + 4, keep_colour};
 
 // The prompt. True when a name was typed (into `chosen_name`); false for Esc or Enter,
 // which choose the set in use.
 bool ask_for_name(platform::Console& console, const std::string& current_name,
                   std::string& chosen_name) {
-  console.locate(prompt_row, 1);
+  console.locate(command_row, 1);
   console.show_cursor(true);
-  console.color(7, 1);
+  console.color(Colour::white, Colour::blue);
   console.print(prompt_text);
-  console.color(7, 0);
+  console.color(Colour::white, Colour::black);
   console.print("    ");
-  console.locate(prompt_row, entry_column);
+  console.locate(command_row, entry_column);
   std::string key = console.wait_key();
   if (platform::is_key(key, platform::key_escape) || platform::is_key(key, platform::key_enter)) {
     chosen_name = current_name;
     return false;
   }
-  console.locate(prompt_row, entry_column);
+  console.locate(command_row, entry_column);
   console.print(platform::upper_case(key));
   std::string typed;
   edit_line(console, key, typed, entry_column + 1, name_field);
@@ -44,8 +48,8 @@ bool ask_for_name(platform::Console& console, const std::string& current_name,
 
 void say_already_in_use(platform::Console& console) {
   console.beep();
-  console.locate(prompt_row, 1);
-  console.color(7, 1);
+  console.locate(command_row, 1);
+  console.color(Colour::white, Colour::blue);
   console.print(already_in_use_text);
   console.pause_seconds(1);
 }
@@ -54,18 +58,19 @@ void say_already_in_use(platform::Console& console) {
 // screen comes back with nothing made.
 void say_file_in_the_way(platform::Console& console, const std::string& file) {
   console.beep();
-  console.locate(prompt_row, 1);
-  console.color(7, 1);
-  console.print(common::fixed_text(file + " is in the way; no new set made", 80));
+  console.locate(command_row, 1);
+  console.color(Colour::white, Colour::blue);
+  console.print(
+      common::fixed_text(file + " is in the way; no new set made", platform::text_columns));
   console.pause_seconds(1);
 }
 
 bool confirm_new_set(platform::Console& console, const std::string& chosen_name) {
-  console.locate(prompt_row, 1);
-  console.color(7, 1);
+  console.locate(command_row, 1);
+  console.color(Colour::white, Colour::blue);
   console.print("Is " + chosen_name + " a new file? (Y/n):");
   std::string answer = console.wait_key();
-  return answer == "Y" || answer == "y";
+  return platform::is_letter_key(answer, 'Y');
 }
 
 // One pass from the reading of FILENAME.DAT to the swap. True when the screen is to be
@@ -82,7 +87,7 @@ bool select_once(platform::Machine& machine) {
     say_already_in_use(machine.console);
     return false;
   }
-  if (machine.disk.exists(chosen_name + std::string(stored_config_suffix))) {
+  if (machine.disk.exists(chosen_name + std::string(common::config_file_name))) {
     swap_data_sets(machine.disk, current_name, chosen_name);
     return false;
   }
@@ -105,7 +110,7 @@ int run_dbselect(platform::Machine& machine) {
     while (select_once(machine)) {
     }
   }
-  machine.console.start_program("WV");
+  machine.programs.start_in_place(common::main_program);
   return 0;
 }
 

@@ -1,13 +1,13 @@
 #include "dbselect/line_editor.hpp"
 
-#include "platform/disk.hpp"
+#include "platform/text.hpp"
 
 namespace dbselect {
 namespace {
 
 void set_typing_colour(platform::Console& console, int colour_option) {
-  if (colour_option == 0) console.color(7, 0);
-  if (colour_option == 1) console.color(7, 1);
+  if (colour_option == 0) console.color(platform::Colour::white, platform::Colour::black);
+  if (colour_option == 1) console.color(platform::Colour::white, platform::Colour::blue);
 }
 
 // Drops the last character and blanks the column left of the cursor.

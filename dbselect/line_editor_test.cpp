@@ -64,7 +64,7 @@ TEST(EditLine, ColourOption) {
   };
   for (Case c : {Case{0, 7, 0}, Case{1, 7, 1}, Case{2, 14, 4}, Case{5, 14, 4}}) {
     Edit edit("B{Enter}");
-    edit.console.color(14, 4);
+    edit.console.color(platform::Colour::yellow, platform::Colour::red);
     edit.run("A", EditField{9, 17, 21, c.option});
     EXPECT_EQ(edit.console.cell(9, 18).foreground, c.foreground) << c.option;
     EXPECT_EQ(edit.console.cell(9, 18).background, c.background) << c.option;

@@ -10,17 +10,15 @@
 
 namespace dbselect {
 
-// A stored set's configuration file is its set name followed by this.
-constexpr std::string_view stored_config_suffix = "COM.DAT";
-
 // The list's room: rows 15 to 22, four names to a row.
 constexpr int list_first_row = 15;
 constexpr int list_rows = 8;
 constexpr int names_per_row = 4;
 constexpr int list_places = list_rows * names_per_row;
 
-// The set names of the stored configuration files among the *.DAT names: every name that
-// contains "COM.DAT" and is longer than 7 characters, without its last 7 characters.
+// The set names of the stored configuration files among the *.DAT names (a stored set's
+// configuration file is its set name followed by COM.DAT): every name that contains
+// "COM.DAT" and is longer than 7 characters, without its last 7 characters.
 // Sorted, so the list reads the same whatever order the directory gives.
 std::vector<std::string> stored_set_names(const std::vector<std::string>& dat_names);
 

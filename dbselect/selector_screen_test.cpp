@@ -31,7 +31,7 @@ TEST(StoredSetNames, FromTheConfigurationFileNames) {
 
 TEST(ListEntries, ThirtyTwoFitAndMoreAreCounted) {
   Names names;
-  for (int i = 0; i < 32; ++i) names.push_back("S" + std::to_string(i));
+  for (int i = 0; i < 32; ++i) names.push_back('S' + std::to_string(i));
   EXPECT_EQ(dbselect::list_entries(names), names);
   names.push_back("S32");
   names.push_back("S33");
@@ -43,7 +43,7 @@ TEST(ListEntries, ThirtyTwoFitAndMoreAreCounted) {
 
 TEST(SelectorScreen, RowsTextsAndColours) {
   platform::VirtualConsole console;
-  console.color(2, 5);
+  console.color(platform::Colour::green, platform::Colour::magenta);
   console.cls();
   Names names = {"ABC", "KRV", "TEMP", "WV", "X"};
   dbselect::draw_selector_screen(console, "ZZ", names);
@@ -75,7 +75,7 @@ TEST(SelectorScreen, RowsTextsAndColours) {
 TEST(SelectorScreen, LongListEndsWithTheCountInRow22) {
   platform::VirtualConsole console;
   Names names;
-  for (int i = 0; i < 40; ++i) names.push_back("N" + std::to_string(i + 10));
+  for (int i = 0; i < 40; ++i) names.push_back('N' + std::to_string(i + 10));
   dbselect::draw_selector_screen(console, "", names);
   EXPECT_EQ(screen_row(console, 22).substr(39, 30), "N40" + std::string(17, ' ') + "and 9 more");
   EXPECT_EQ(screen_row(console, 23), padded(""));

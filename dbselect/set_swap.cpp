@@ -2,6 +2,7 @@
 
 #include "common/data_set.hpp"
 #include "common/swap_intent.hpp"
+#include "platform/text.hpp"
 
 namespace dbselect {
 

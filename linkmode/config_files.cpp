@@ -1,17 +1,11 @@
 #include "linkmode/config_files.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "common/data_set.hpp"
 
 namespace linkmode {
-
-std::optional<std::int16_t> kind_of_set(std::string_view name) {
-  std::string upper = platform::upper_case(name);
-  if (upper.starts_with("KRV")) return 1;
-  if (upper.starts_with("WV")) return 2;
-  return std::nullopt;
-}
 
 std::string disk_failure(std::string_view action, std::string_view file) {
   return "cannot " + std::string(action) + " " + std::string(file) + " (" +
@@ -20,13 +14,9 @@ std::string disk_failure(std::string_view action, std::string_view file) {
 
 bool read_config(const platform::RecordFile& file, std::string_view name,
                  common::ConfigRecord& record, std::string& failure) {
-  std::vector<std::uint8_t> bytes;
-  if (!file.read(1, bytes)) {
-    failure = disk_failure("read", name);
-    return false;
-  }
-  record = common::decode_config(bytes);
-  return true;
+  if (common::read_config(file, record)) return true;
+  failure = disk_failure("read", name);
+  return false;
 }
 
 bool write_config(platform::RecordFile& file, std::string_view name,
@@ -45,7 +35,9 @@ bool take_kind_of_set_in_use(platform::Disk& disk, common::ConfigRecord& record,
     failure = disk_failure("read", common::set_name_file);
     return false;
   }
-  record.set_kind = kind_of_set(set_name).value_or(record.set_kind);
+  if (std::optional<common::SetKind> kind = common::kind_of_set(set_name)) {
+    record.set_kind = common::set_kind_field(*kind);
+  }
   return true;
 }
 
@@ -61,7 +53,8 @@ bool update_stored_config(platform::Disk& disk, const std::string& name,
   common::ConfigRecord stored;
   if (!read_config(file, name, stored, failure)) return false;
   common::copy_shared_fields(in_use, stored);
-  stored.set_kind = kind_of_set(name).value_or(0);
+  std::optional<common::SetKind> kind = common::kind_of_set(name);
+  stored.set_kind = kind ? common::set_kind_field(*kind) : common::no_set_kind;
   return write_config(file, name, stored, failure);
 }
 

@@ -3,8 +3,6 @@
 // the copy of the shared fields into the configuration file of every stored set. linkmode
 // skips no failed step: each operation returns false with a message for the user.
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,10 +10,6 @@
 #include "platform/disk.hpp"
 
 namespace linkmode {
-
-// 1 for a set name that begins with "KRV", 2 for one that begins with "WV" (in any case),
-// none for every other name.
-std::optional<std::int16_t> kind_of_set(std::string_view name);
 
 // "cannot ACTION FILE (the platform's reason)".
 std::string disk_failure(std::string_view action, std::string_view file);

@@ -23,19 +23,6 @@ bool is_per_set_byte(std::size_t offset) {
   return false;
 }
 
-TEST(KindOfSet, FromTheNameStart) {
-  struct Case {
-    const char* name;
-    std::optional<std::int16_t> kind;
-  };
-  for (const Case& c : {Case{"KRV ", 1}, Case{"KRVCOM.DAT", 1}, Case{"krv1", 1}, Case{"WV  ", 2},
-                        Case{"WVCOM.DAT", 2}, Case{"wvx", 2}, Case{"KR  ", std::nullopt},
-                        Case{" KRV", std::nullopt}, Case{"ABC ", std::nullopt},
-                        Case{"TEMPCOM.DAT", std::nullopt}, Case{"", std::nullopt}}) {
-    EXPECT_EQ(linkmode::kind_of_set(c.name), c.kind) << c.name;
-  }
-}
-
 TEST(TakeKindOfSetInUse, OtherNamesKeepTheValue) {
   struct Case {
     const char* record;

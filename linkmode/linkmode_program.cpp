@@ -3,17 +3,22 @@
 #include <string_view>
 
 #include "common/data_directory.hpp"
+#include "common/main_program.hpp"
 #include "linkmode/config_files.hpp"
 #include "linkmode/terminal_fields.hpp"
 
 namespace linkmode {
 namespace {
 
+using common::command_row;
+using platform::blank_row;
+using platform::Colour;
+
 constexpr std::string_view banner_title = "WAVELYN PLUS";
 constexpr std::string_view banner_subtitle = "ALTERNATIVE TERMINAL MODES";
 
 void draw_banner(platform::Console& console) {
-  console.color(7, 1);
+  console.color(Colour::white, Colour::blue);
   console.cls();
   console.locate(1, 1);
   console.print_line("");
@@ -32,8 +37,8 @@ bool edit_terminal_settings(platform::Machine& machine, std::string& failure) {
     return false;
   }
   draw_banner(machine.console);
-  machine.console.color(1, 7);
-  clear_edit_row(machine.console);
+  machine.console.color(Colour::blue, Colour::white);
+  blank_row(machine.console, command_row);
   common::ConfigRecord record;
   if (!read_config(config_file, common::config_file_name, record, failure)) return false;
   edit_alt_mode(machine.console, record.alt_mode);
@@ -48,12 +53,12 @@ bool edit_terminal_settings(platform::Machine& machine, std::string& failure) {
 
 int run_linkmode(platform::Machine& machine) {
   if (!common::take_data_directory(machine)) {
-    machine.console.report_failure("left without changing any file");
+    machine.programs.report_failure("left without changing any file");
     return 1;
   }
   std::string failure;
   if (edit_terminal_settings(machine, failure)) return 0;
-  machine.console.report_failure(failure);
+  machine.programs.report_failure(failure);
   return 1;
 }
 

@@ -75,7 +75,7 @@ TEST(Linkmode, ScreenAndEndWithoutStartingWV) {
         << row;
   }
   EXPECT_EQ(screen_row(t.console, 9), std::string(80, ' '));
-  EXPECT_EQ(t.console.started_program(), "");
+  EXPECT_EQ(t.programs.started_program(), "");
   EXPECT_EQ(t.console.beep_count(), 0);
 }
 
@@ -189,7 +189,7 @@ TEST(Linkmode, FailingFileOperationEndsWithItsReason) {
     if (std::string(c.directory) != "FILENAME.DAT") t.write_file("FILENAME.DAT", bytes_of("KRV "));
     std::filesystem::create_directory(t.directory.path() / c.directory);
     EXPECT_NE(linkmode::run_linkmode(t.machine), 0) << c.directory;
-    EXPECT_EQ(t.console.failure(), c.message) << c.directory;
+    EXPECT_EQ(t.programs.failure(), c.message) << c.directory;
     if (std::string(c.directory) == "COM.DAT") {
       EXPECT_EQ(t.read_file("FILENAME.DAT"), bytes_of("KRV "));
       EXPECT_EQ(t.console.events(), std::vector<std::string>{"failed " + std::string(c.message)});
@@ -212,7 +212,7 @@ TEST(Linkmode, ReadOnlyConfigurationEndsWithTheReasonAndChangesNoFile) {
   testing_support::ChildResult result =
       testing_support::run_in_child(testing_support::Privilege::dropped, t.directory.path(), [&t] {
         EXPECT_NE(linkmode::run_linkmode(t.machine), 0);
-        EXPECT_EQ(t.console.failure(), "cannot write COM.DAT (write: Permission denied)");
+        EXPECT_EQ(t.programs.failure(), "cannot write COM.DAT (write: Permission denied)");
         EXPECT_EQ(screen_row(t.console, 2).substr(31, 12), "WAVELYN PLUS");
       });
   if (result.skipped) GTEST_SKIP() << result.reason;

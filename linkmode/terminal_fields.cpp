@@ -3,9 +3,15 @@
 #include <string_view>
 
 #include "common/fixed_text.hpp"
+#include "common/main_program.hpp"
 #include "common/numbers.hpp"
 
 namespace linkmode {
+
+using common::command_row;
+using platform::blank_row;
+using platform::Colour;
+
 namespace {
 
 constexpr std::string_view alt_mode_label = "Alt.Term Mode=";
@@ -25,17 +31,17 @@ bool erase_left(platform::Console& console, std::string& entry) {
     return false;
   }
   int column = console.cursor_column() - 1;
-  console.locate(edit_row, column);
+  console.locate(command_row, column);
   if (!entry.empty()) entry.pop_back();
   console.print(" ");
-  console.locate(edit_row, column);
+  console.locate(command_row, column);
   return true;
 }
 
 void show_field(platform::Console& console, std::string_view label, std::string_view value) {
-  console.locate(edit_row, 1);
+  console.locate(command_row, 1);
   console.print(std::string(label) + std::string(value));
-  console.locate(edit_row, entry_column);
+  console.locate(command_row, entry_column);
 }
 
 std::string number_text(std::int16_t value) { return common::format_number(value); }
@@ -50,9 +56,9 @@ std::string read_mode_entry(platform::Console& console) {
       erase_left(console, entry);
     } else if (is_digit_key(key)) {
       if (entry.empty()) {
-        console.locate(edit_row, entry_column);
+        console.locate(command_row, entry_column);
         console.print("   ");
-        console.locate(edit_row, entry_column);
+        console.locate(command_row, entry_column);
       }
       entry += key;
       console.print(key);
@@ -82,25 +88,20 @@ std::string read_delay_entry(platform::Console& console, std::int16_t time_delay
 
 }  // namespace
 
-void clear_edit_row(platform::Console& console) {
-  console.locate(edit_row, 1);
-  console.print(std::string(platform::text_columns, ' '));
-}
-
 void edit_alt_mode(platform::Console& console, std::int16_t& alt_mode) {
   while (true) {
-    clear_edit_row(console);
+    blank_row(console, command_row);
     show_field(console, alt_mode_label, number_text(alt_mode));
     std::string entry = read_mode_entry(console);
     if (entry.empty()) entry = std::to_string(alt_mode);
     float value = common::numeric_value(entry);
     if (value <= highest_alt_mode) {
       alt_mode = static_cast<std::int16_t>(value);
-      clear_edit_row(console);
+      blank_row(console, command_row);
       return;
     }
     console.beep();
-    console.locate(edit_row, entry_column);
+    console.locate(command_row, entry_column);
     console.print("  ");
   }
 }
@@ -110,18 +111,18 @@ void edit_time_delay(platform::Console& console, std::int16_t& time_delay) {
     console.show_cursor(true);
     show_field(console, time_delay_label, number_text(time_delay));
     std::string entry = read_delay_entry(console, time_delay);
-    console.locate(edit_row, entry_column - 1);
+    console.locate(command_row, entry_column - 1);
     console.print("  ");
     time_delay = static_cast<std::int16_t>(common::numeric_value(entry));
-    clear_edit_row(console);
+    blank_row(console, command_row);
     if (time_delay <= highest_time_delay) return;
     console.beep();
   }
 }
 
 void edit_ctrl_signals(platform::Console& console, std::string& ctrl_signals) {
-  console.color(1, 7);
-  clear_edit_row(console);
+  console.color(Colour::blue, Colour::white);
+  blank_row(console, command_row);
   show_field(console, ctrl_signals_label, common::fixed_text(ctrl_signals, ctrl_signals_width));
   std::string entry;
   int count = 1;
@@ -137,8 +138,8 @@ void edit_ctrl_signals(platform::Console& console, std::string& ctrl_signals) {
     }
   }
   if (!entry.empty()) ctrl_signals = common::fixed_text(entry, ctrl_signals_width);
-  console.color(7, 1);
-  clear_edit_row(console);
+  console.color(Colour::white, Colour::blue);
+  blank_row(console, command_row);
 }
 
 }  // namespace linkmode

@@ -10,14 +10,10 @@
 
 namespace linkmode {
 
-constexpr int edit_row = 9;
 constexpr int entry_column = 16;
 constexpr std::int16_t highest_alt_mode = 24;
 constexpr std::int16_t highest_time_delay = 9;
 constexpr int ctrl_signals_width = 20;
-
-// 80 blanks on row 9 in the current colour.
-void clear_edit_row(platform::Console& console);
 
 // Digits only; a value above 24, typed or stored, is refused with the bell and asked again.
 void edit_alt_mode(platform::Console& console, std::int16_t& alt_mode);

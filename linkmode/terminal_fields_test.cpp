@@ -10,7 +10,7 @@ struct Field {
   platform::VirtualConsole console;
 
   explicit Field(std::string_view keys) : console(platform::parse_key_script(keys)) {
-    console.color(1, 7);
+    console.color(platform::Colour::blue, platform::Colour::white);
   }
   std::string row_start(std::size_t length) const { return console.row_text(9).substr(0, length); }
 };
@@ -133,7 +133,7 @@ TEST(CtrlSignalsField, TwentiethCharacterEndsTheEntry) {
 TEST(CtrlSignalsField, OldTextStaysBehindTheCursor) {
   Field field("XY");
   std::string signals = "OLD SIGNALS         ";
-  field.console.color(7, 1);
+  field.console.color(platform::Colour::white, platform::Colour::blue);
   EXPECT_THROW(linkmode::edit_ctrl_signals(field.console, signals), platform::OutOfKeys);
   EXPECT_EQ(field.row_start(36), "Ctrl Signals = XYD SIGNALS          ");
   EXPECT_EQ(field.console.cell(9, 20).foreground, 1);

@@ -28,6 +28,30 @@ constexpr char scan_insert = 82, scan_delete = 83, scan_f1 = 59;  // F1..F10 are
 
 // True when `key` is the ordinary key `code`, not a cursor or function key.
 inline bool is_key(std::string_view key, char code) { return key.size() == 1 && key[0] == code; }
+// True when `key` is the letter `upper_case_letter` typed in either case.
+inline bool is_letter_key(std::string_view key, char upper_case_letter) {
+  return is_key(key, upper_case_letter) || is_key(key, upper_case_letter - 'A' + 'a');
+}
+
+// The sixteen colours of the text screen, in the order of their numbers (0-15).
+enum class Colour : std::uint8_t {
+  black,
+  blue,
+  green,
+  cyan,
+  red,
+  magenta,
+  brown,
+  white,
+  grey,
+  light_blue,
+  light_green,
+  light_cyan,
+  light_red,
+  light_magenta,
+  yellow,
+  bright_white,
+};
 
 enum class ScreenMode { text, graphics };
 
@@ -40,7 +64,7 @@ class Console {
   // column the cursor goes to column 1 of the next row, and on the last row it stays there.
   // print_line() is print() plus a line break, which scrolls the screen on the last row.
   virtual void cls() = 0;
-  virtual void color(int foreground, int background) = 0;
+  virtual void color(Colour foreground, Colour background) = 0;
   virtual void locate(int row, int column) = 0;
   virtual void show_cursor(bool visible) = 0;
   virtual void print(std::string_view text) = 0;
@@ -66,19 +90,17 @@ class Console {
   virtual void beep() = 0;
   virtual void pause_seconds(int seconds) = 0;
   virtual std::string system_date() = 0;  // "MM-DD-YYYY"
-
-  // Ends this program and starts the named one in its place. Only the virtual backend
-  // returns from it (it records the start); the program then returns from its main procedure.
-  virtual void start_program(std::string_view name) = 0;
-  // A program that ends on a failure reports it here (linkmode); the backend shows it
-  // once the terminal is restored.
-  virtual void report_failure(std::string_view message) = 0;
 };
 
 // Prints the text with the cursor first moved to (row, column).
 inline void write_at(Console& console, int row, int column, std::string_view text) {
   console.locate(row, column);
   console.print(text);
+}
+
+// Fills the row with blanks in the current colours, from column 1 on.
+inline void blank_row(Console& console, int row) {
+  write_at(console, row, 1, std::string(text_columns, ' '));
 }
 
 }  // namespace platform

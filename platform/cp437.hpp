@@ -9,6 +9,21 @@
 
 namespace platform {
 
+// The code page 437 characters the screens draw with, by name.
+namespace cp437 {
+constexpr char double_vertical = '\xBA';
+constexpr char double_top_right = '\xBB';
+constexpr char double_bottom_right = '\xBC';
+constexpr char double_bottom_left = '\xC8';
+constexpr char double_top_left = '\xC9';
+constexpr char double_junction_down = '\xCB';
+constexpr char double_horizontal = '\xCD';
+constexpr char full_block = '\xDB';
+constexpr char lower_half_block = '\xDC';
+constexpr char upper_half_block = '\xDF';
+constexpr char degree_sign = '\xF8';
+}  // namespace cp437
+
 // The UTF-8 form of one code page 437 character.
 std::string_view cp437_to_utf8(std::uint8_t code);
 // A whole text of code page 437 bytes as UTF-8.

@@ -13,6 +13,9 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/system_io.hpp"
+#include "platform/text.hpp"
+
 namespace platform {
 namespace {
 
@@ -31,30 +34,6 @@ void refuse(std::string text) {
   }
 }
 
-// pread, pwrite and open retry EINTR in their one wrapper each, and nowhere else.
-ssize_t pread_all(int descriptor, std::uint8_t* data, std::size_t size, std::int64_t offset) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t got = ::pread(descriptor, data + done, size - done, static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return -1;
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<ssize_t>(done);
-}
-
-bool pwrite_all(int descriptor, const std::uint8_t* data, std::size_t size, std::int64_t offset) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t put = ::pwrite(descriptor, data + done, size - done, static_cast<off_t>(offset + done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
 // Writes the bytes at the offset; a write that fails part way (a full disk) is undone: the
 // old bytes it covered go back and the file is cut to its old size.
 bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int64_t offset) {
@@ -62,34 +41,20 @@ bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int
   std::vector<std::uint8_t> old_bytes(bytes.size());
   ssize_t old_length = -1;
   if (::fstat(descriptor, &before) == 0) {
-    old_length = pread_all(descriptor, old_bytes.data(), old_bytes.size(), offset);
+    old_length = read_at(descriptor, old_bytes.data(), old_bytes.size(), offset);
   }
   if (old_length < 0) {
     note_errno("write");
     return false;
   }
-  if (!pwrite_all(descriptor, bytes.data(), bytes.size(), offset)) {
+  if (!write_all_at(descriptor, bytes.data(), bytes.size(), offset)) {
     note_errno("write");
     // The failure is reported either way; undoing it is all that is left to try.
-    pwrite_all(descriptor, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
+    write_all_at(descriptor, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
     std::ignore = ::ftruncate(descriptor, before.st_size);
     return false;
   }
   return true;
-}
-
-int open_retrying(const std::string& path, int flags) {
-  int descriptor;
-  do {
-    descriptor = ::open(path.c_str(), flags, 0644);
-  } while (descriptor < 0 && errno == EINTR);
-  return descriptor;
-}
-
-// Don't retry close on EINTR: on Linux the descriptor is gone either way.
-void close_descriptor(int& descriptor) {
-  if (descriptor >= 0) ::close(descriptor);
-  descriptor = -1;
 }
 
 bool is_dos_character(unsigned char c) {
@@ -169,14 +134,6 @@ bool is_dos_name(std::string_view name) {
   return all_dos(base) && all_dos(extension);
 }
 
-std::string upper_case(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
-
 RecordFile::RecordFile(int descriptor, int record_length, int write_refusal)
     : descriptor_(descriptor), record_length_(record_length), write_refusal_(write_refusal) {}
 
@@ -224,7 +181,7 @@ bool RecordFile::read(std::int64_t record, std::vector<std::uint8_t>& bytes) con
     return false;
   }
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(record_length_), 0);
-  if (pread_all(descriptor_, buffer.data(), buffer.size(), (record - 1) * record_length_) < 0) {
+  if (read_at(descriptor_, buffer.data(), buffer.size(), (record - 1) * record_length_) < 0) {
     note_errno("read");
     return false;
   }
@@ -274,7 +231,7 @@ void ByteFile::close() { close_descriptor(descriptor_); }
 std::size_t ByteFile::read(std::int64_t offset, std::span<std::uint8_t> out) const {
   std::fill(out.begin(), out.end(), std::uint8_t{0});
   if (!is_open() || offset < 0) return 0;
-  ssize_t got = pread_all(descriptor_, out.data(), out.size(), offset);
+  ssize_t got = read_at(descriptor_, out.data(), out.size(), offset);
   if (got < 0) {
     note_errno("read");
     std::fill(out.begin(), out.end(), std::uint8_t{0});
@@ -316,7 +273,7 @@ int Disk::open_created(std::string_view name, int flags) {
     return -1;
   }
   int descriptor =
-      open_retrying(path, flags | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+      open_file(path, flags | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
   if (descriptor < 0) {
     int error = errno;
     if (error == ELOOP) {
@@ -443,7 +400,7 @@ std::string Disk::work_path(std::string_view name) const {
 }
 
 bool Disk::sync_directory() {
-  int descriptor = open_retrying(root_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int descriptor = open_file(root_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0644);
   bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
   if (!synced) note_errno("sync directory");
   close_descriptor(descriptor);
@@ -458,7 +415,7 @@ RecordFile Disk::create_replacement(std::string_view name, int record_length) {
   std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
   remove_replacement(name);
   int descriptor =
-      open_retrying(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+      open_file(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
   if (descriptor < 0) {
     note_errno(upper_case(name) + std::string(replacement_suffix));
     return {};
@@ -528,13 +485,13 @@ bool Disk::write_work_file(std::string_view name, std::string_view text) {
   std::string path = work_path(name);
   if (path.empty()) return false;
   int descriptor =
-      open_retrying(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+      open_file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
   if (descriptor < 0) {
     note_errno(name);
     return false;
   }
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  bool written = pwrite_all(descriptor, bytes, text.size(), 0) && ::fsync(descriptor) == 0;
+  bool written = write_all_at(descriptor, bytes, text.size(), 0) && ::fsync(descriptor) == 0;
   if (!written) note_errno(name);
   close_descriptor(descriptor);
   if (!written || !sync_directory()) {
@@ -548,7 +505,7 @@ std::optional<std::string> Disk::read_work_file(std::string_view name) const {
   constexpr std::size_t largest_work_file = 64 * 1024;
   std::string path = work_path(name);
   if (path.empty()) return std::nullopt;
-  int descriptor = open_retrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  int descriptor = open_file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
   if (descriptor < 0) return std::nullopt;
   struct stat info {};
   std::optional<std::string> text;
@@ -556,7 +513,7 @@ std::optional<std::string> Disk::read_work_file(std::string_view name) const {
       static_cast<std::size_t>(info.st_size) <= largest_work_file) {
     std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
     ssize_t got =
-        pread_all(descriptor, reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), 0);
+        read_at(descriptor, reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), 0);
     if (got >= 0) text = bytes.substr(0, static_cast<std::size_t>(got));
   }
   close_descriptor(descriptor);

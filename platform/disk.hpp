@@ -23,8 +23,6 @@ namespace platform {
 // separator, no control or non-ASCII character).
 bool is_dos_name(std::string_view name);
 
-std::string upper_case(std::string_view text);
-
 // Why the last failing disk operation failed, in the platform's words ("No such file or
 // directory", "invalid DOS file name: A/B"). Only linkmode shows it.
 std::string last_disk_error();

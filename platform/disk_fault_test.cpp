@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/disk.hpp"
+#include "platform/text.hpp"
 #include "tests/support/file_size_limit.hpp"
 #include "tests/support/forked_check.hpp"
 #include "tests/support/special_files.hpp"

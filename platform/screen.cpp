@@ -30,9 +30,9 @@ void Screen::cls() {
   column = 1;
 }
 
-void Screen::color(int new_foreground, int new_background) {
-  foreground = new_foreground & 15;
-  background = new_background & 15;
+void Screen::color(Colour new_foreground, Colour new_background) {
+  foreground = static_cast<int>(new_foreground) & 15;
+  background = static_cast<int>(new_background) & 15;
 }
 
 void Screen::locate(int new_row, int new_column) {

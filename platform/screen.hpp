@@ -34,7 +34,7 @@ struct Screen {
   bool pixel(int x, int y) const;
 
   void cls();
-  void color(int new_foreground, int new_background);
+  void color(Colour new_foreground, Colour new_background);
   void locate(int new_row, int new_column);
   void print(std::string_view text);
   void print_line(std::string_view text);

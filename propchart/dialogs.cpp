@@ -3,17 +3,20 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/main_program.hpp"
 #include "common/numbers.hpp"
 
 namespace propchart {
 namespace {
 
+using common::command_row;
+using platform::blank_row;
+using platform::Colour;
 using platform::Console;
 using platform::write_at;
 
-constexpr int command_row = 9;
-constexpr int dialog_foreground = 7;
-constexpr int dialog_background = 1;
+constexpr Colour dialog_foreground = Colour::white;
+constexpr Colour dialog_background = Colour::blue;
 
 constexpr std::string_view date_prompt = "Enter New Date (MM-DD):";
 constexpr std::string_view date_template = "  - ";
@@ -42,8 +45,6 @@ void write_blanks(Console& console, int row, int column, std::size_t count) {
   console.locate(row, column);
   console.print(std::string(count, ' '));
 }
-
-void blank_row(Console& console, int row) { write_blanks(console, row, 1, platform::text_columns); }
 
 // The keys of one date: the dash after the month is added here, and the entry ends after
 // the fourth key or at ENTER, which stays in the entry. Cursor and function keys are refused.
@@ -207,12 +208,12 @@ bool plot_dialog(Console& console, const std::string& station_name,
   write_at(console, command_row, 1, plot_question);
   while (true) {
     std::string key = console.wait_key();
-    if (key == "Y" || key == "y") {
+    if (platform::is_letter_key(key, 'Y')) {
       chart_mode = transmitter_chart_mode;
       chart_target = transmitter_chart_target;
       return true;
     }
-    if (key == "N" || key == "n" || platform::is_key(key, platform::key_enter)) {
+    if (platform::is_letter_key(key, 'N') || platform::is_key(key, platform::key_enter)) {
       for (int row = command_row; row <= 12; ++row) blank_row(console, row);
       return false;
     }

@@ -19,9 +19,9 @@ const std::string blue_line = std::string(80, '7') + "\n" + std::string(80, '1')
 // the dialog wrote it.
 struct AtPrompt {
   explicit AtPrompt(std::string_view keys) : machine(keys) {
-    machine.console.color(0, 11);
+    machine.console.color(platform::Colour::black, platform::Colour::light_cyan);
     machine.console.cls();
-    machine.console.color(7, 1);
+    machine.console.color(platform::Colour::white, platform::Colour::blue);
     machine.console.locate(9, 1);
     machine.console.print("Enter Command:");
   }

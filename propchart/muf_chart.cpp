@@ -19,10 +19,10 @@ using platform::write_at;
 constexpr int station_title = 17;
 // Titles by region number; the chart spells them differently from the menu's labels.
 constexpr std::array<std::string_view, 16> region_titles = {
-    "C.AMERICA (Belize)",  "S.AMERICA (Brasila)",   "W.EUROPE (London)",   "SCAND. (Stockholm)",
-    "E.EUROPE (Moscow)",   "MID EAST (Kuwait)",     "C.AFRICA (Zaire)",    "S.AF.(Johannesburg)",
-    "INDIA (New Delhi)",   "FAR EAST (Tokyo)",      "AUSTRALIA (Melbourne)", "SE ASIA (Singapore)",
-    "S.EUROPE (Athens)",   "N.EUROPE (Warsaw)",     "N.AFRICA (Tunis)",    "N.AMERICA (Kansas)",
+    "C.AMERICA (Belize)", "S.AMERICA (Brasila)", "W.EUROPE (London)",     "SCAND. (Stockholm)",
+    "E.EUROPE (Moscow)",  "MID EAST (Kuwait)",   "C.AFRICA (Zaire)",      "S.AF.(Johannesburg)",
+    "INDIA (New Delhi)",  "FAR EAST (Tokyo)",    "AUSTRALIA (Melbourne)", "SE ASIA (Singapore)",
+    "S.EUROPE (Athens)",  "N.EUROPE (Warsaw)",   "N.AFRICA (Tunis)",      "N.AMERICA (Kansas)",
 };
 
 struct Label {
@@ -31,22 +31,38 @@ struct Label {
 };
 // In this order: "   R" shares row 9 with the label 30 and is written over its blanks.
 constexpr std::array<Label, 14> axis_labels = {{
-    {24, "      0"}, {19, "     10"}, {14, "     20"}, {9, "     30"}, {4, "     40"},
-    {8, "   F"},     {9, "   R"},     {10, "   E"},     {11, "   Q"},    {13, "   |"},
-    {15, "   M"},     {16, "   h"},     {17, "   z"},
+    {24, "      0"},
+    {19, "     10"},
+    {14, "     20"},
+    {9, "     30"},
+    {4, "     40"},
+    {8, "   F"},
+    {9, "   R"},
+    {10, "   E"},
+    {11, "   Q"},
+    {13, "   |"},
+    {15, "   M"},
+    {16, "   h"},
+    {17, "   z"},
     {25, "  UTC: 0       6      12     18      24"},
 }};
 
 constexpr std::uint16_t dashed_line = 0xCCCC;
-constexpr float top_y = 30;     // 40 MHz
+constexpr float top_y = 30;      // 40 MHz
 constexpr float bottom_y = 190;  // 0 MHz
 
 struct Frame {
   int x1, y1, x2, y2;
 };
 constexpr std::array<Frame, 8> frame_lines = {{
-    {60, 30, 60, 190}, {61, 30, 61, 190}, {60, 190, 300, 190}, {60, 189, 300, 189},
-    {300, 30, 300, 190}, {299, 30, 299, 190}, {300, 30, 60, 30}, {300, 31, 60, 31},
+    {60, 30, 60, 190},
+    {61, 30, 61, 190},
+    {60, 190, 300, 190},
+    {60, 189, 300, 189},
+    {300, 30, 300, 190},
+    {299, 30, 299, 190},
+    {300, 30, 60, 30},
+    {300, 31, 60, 31},
 }};
 
 void draw_frame(platform::Console& console) {
@@ -77,31 +93,26 @@ struct PathEnds {
 // The transmitter is region r or the entered position; the receiver is the station
 // position of record 1 of the configuration file unless the menu's one was edited. A read
 // that fails, or a region number outside the table, leaves the texts empty (0 degrees).
-PathEnds choose_path_ends(platform::RecordFile& config_file, int r, float chart_mode,
-                          const std::string& transmitter_longitude,
-                          const std::string& transmitter_latitude,
-                          const std::string& receiver_longitude,
-                          const std::string& receiver_latitude, float receiver_edited) {
+PathEnds choose_path_ends(const platform::RecordFile& config_file, int r,
+                          const ChartValues& values) {
   std::string tx_longitude, tx_latitude;
-  if (chart_mode < 1) {
+  if (values.chart_mode < 1) {
     if (r >= 1 && r <= static_cast<int>(region_table.size())) {
       tx_longitude = std::string(region_table[static_cast<std::size_t>(r - 1)].longitude);
       tx_latitude = std::string(region_table[static_cast<std::size_t>(r - 1)].latitude);
     }
   } else {
-    tx_longitude = transmitter_longitude;
-    tx_latitude = transmitter_latitude;
+    tx_longitude = values.transmitter_longitude;
+    tx_latitude = values.transmitter_latitude;
   }
   std::string rx_longitude, rx_latitude;
-  std::vector<std::uint8_t> bytes;
-  if (config_file.read(1, bytes)) {
-    common::ConfigRecord record = common::decode_config(bytes);
+  if (common::ConfigRecord record; common::read_config(config_file, record)) {
     rx_latitude = record.receiver_latitude;
     rx_longitude = record.receiver_longitude;
   }
-  if (receiver_edited == 1) {
-    rx_longitude = receiver_longitude;
-    rx_latitude = receiver_latitude;
+  if (values.receiver_edited == 1) {
+    rx_longitude = values.receiver_longitude;
+    rx_latitude = values.receiver_latitude;
   }
   return {parse_position(tx_latitude, tx_longitude), parse_position(rx_latitude, rx_longitude)};
 }
@@ -139,7 +150,8 @@ CurveY curve_y(float muf, float lower_limit) {
 // (the default rounding mode).
 int pixel_of(float coordinate) { return static_cast<int>(std::nearbyint(coordinate)); }
 
-void draw_curves(platform::Console& console, int x, const CurveY& now, int xp, const CurveY& before) {
+void draw_curves(platform::Console& console, int x, const CurveY& now, int xp,
+                 const CurveY& before) {
   console.line(x, pixel_of(now.muf), xp, pixel_of(before.muf), platform::solid_line);
   console.line(x, pixel_of(now.muf + 1), xp, pixel_of(before.muf + 1), platform::solid_line);
   console.line(x, pixel_of(now.lower), xp, pixel_of(before.lower), platform::solid_line);
@@ -173,12 +185,8 @@ void wait_for_escape(platform::Console& console) {
 
 }  // namespace
 
-void plot_chart(platform::Machine& machine, platform::RecordFile& config_file,
-                std::int16_t& chart_target, float& chart_mode, std::string& transmitter_longitude,
-                std::string& transmitter_latitude, float& sunspot_number,
-                std::string& solar_flux_text, std::string& station_name,
-                std::string& receiver_longitude, std::string& receiver_latitude,
-                float& receiver_edited, std::string& chart_date, float& long_path) {
+void plot_chart(platform::Machine& machine, const platform::RecordFile& config_file,
+                const ChartValues& values, std::int16_t& chart_target) {
   platform::Console& console = machine.console;
   chart_target = static_cast<std::int16_t>(chart_target - 160);
   const int r = chart_target;
@@ -188,27 +196,26 @@ void plot_chart(platform::Machine& machine, platform::RecordFile& config_file,
   if (r >= 1 && r <= static_cast<int>(region_titles.size())) {
     write_at(console, 1, 14, region_titles[static_cast<std::size_t>(r - 1)]);
   } else if (r == station_title) {
-    write_at(console, 1, 14, station_name);
+    write_at(console, 1, 14, values.station_name);
   }
   draw_frame(console);
   draw_grid_marks(console);
   write_axis_labels(console);
 
-  PathEnds ends = choose_path_ends(config_file, r, chart_mode, transmitter_longitude,
-                                   transmitter_latitude, receiver_longitude, receiver_latitude,
-                                   receiver_edited);
+  PathEnds ends = choose_path_ends(config_file, r, values);
+  const PathPlan plan = plan_path(values.sunspot_number, ends.transmitter, ends.receiver,
+                                  values.chart_date, values.long_path);
   HourPrediction prediction;
   CurveY before;
   for (int h = 0; h <= 24; ++h) {
-    prediction = predict_hour(static_cast<float>(h), sunspot_number, ends.transmitter,
-                              ends.receiver, chart_date, long_path);
+    prediction = predict_hour(plan, static_cast<float>(h));
     CurveY now = curve_y(prediction.muf, prediction.lower_limit);
     if (h == 0) before = now;
     int x = 60 + 10 * h;
     draw_curves(console, x, now, x - (h == 0 ? 0 : 10), before);
     before = now;
   }
-  write_values(console, prediction, solar_flux_text, long_path);
+  write_values(console, prediction, values.solar_flux_text, values.long_path);
   wait_for_escape(console);
 }
 

@@ -35,19 +35,14 @@ class WatchingConsole : public platform::VirtualConsole {
   std::vector<std::string> corner_at_pauses;
 };
 
-struct ChartArguments {
+struct ChartArguments : propchart::ChartValues {
+  ChartArguments() {
+    sunspot_number = 100;
+    solar_flux_text = "150";
+    station_name = "RADIO TEST";
+    chart_date = "06-15";
+  }
   std::int16_t chart_target = 163;  // London
-  float chart_mode = 0;
-  std::string transmitter_longitude;
-  std::string transmitter_latitude;
-  float sunspot_number = 100;
-  std::string solar_flux_text = "150";
-  std::string station_name = "RADIO TEST";
-  std::string receiver_longitude;
-  std::string receiver_latitude;
-  float receiver_edited = 0;
-  std::string chart_date = "06-15";
-  float long_path = 0;
 };
 
 // The frame and grid marks come first: 8 + 8 x 12 + 12 x 8 lines.
@@ -67,11 +62,7 @@ class ChartTest : public ::testing::Test {
 
   void plot(std::string_view keys = "{Esc}") {
     console.add_keys(platform::parse_key_script(keys));
-    ChartArguments& a = arguments;
-    propchart::plot_chart(machine, config_file, a.chart_target, a.chart_mode,
-                          a.transmitter_longitude, a.transmitter_latitude, a.sunspot_number,
-                          a.solar_flux_text, a.station_name, a.receiver_longitude,
-                          a.receiver_latitude, a.receiver_edited, a.chart_date, a.long_path);
+    propchart::plot_chart(machine, config_file, arguments, arguments.chart_target);
   }
 
   // The four curve lines of hour h: MUF, MUF one pixel lower, lower limit, upper curve.
@@ -83,7 +74,8 @@ class ChartTest : public ::testing::Test {
   testing_support::ScratchDirectory directory;
   WatchingConsole console;
   platform::Disk disk{directory.path()};
-  platform::Machine machine{console, disk};
+  platform::VirtualPrograms programs{console};
+  platform::Machine machine{console, disk, programs};
   platform::RecordFile config_file;
   ChartArguments arguments;
 };
@@ -132,10 +124,11 @@ TEST_F(ChartTest, LpOnlyForALongPathFlagOfExactlyOne) {
 TEST_F(ChartTest, FrameIsTwoPixelsThickWithGridMarks) {
   plot();
   const int set[][2] = {
-      {60, 100}, {61, 100}, {299, 100}, {300, 100}, {150, 30}, {150, 31}, {150, 189}, {150, 190},
-      {79, 170}, {80, 170}, {81, 170}, {80, 169}, {80, 171},  // a cross at 2 h, 5 MHz
-      {80, 191}, {280, 191},                                   // ticks below the time axis
-      {60, 49}, {60, 191},
+      {60, 100},  {61, 100},  {299, 100}, {300, 100}, {150, 30}, {150, 31}, {150, 189},
+      {150, 190}, {79, 170},  {80, 170},  {81, 170},  {80, 169}, {80, 171},  // a cross at 2 h, 5
+                                                                             // MHz
+      {80, 191},  {280, 191},  // ticks below the time axis
+      {60, 49},   {60, 191},
   };
   for (const auto& p : set) EXPECT_TRUE(console.pixel(p[0], p[1])) << p[0] << "," << p[1];
   const int clear[][2] = {{59, 100}, {62, 120}, {301, 100}, {80, 192}, {78, 170}, {80, 168}};
@@ -152,8 +145,8 @@ TEST_F(ChartTest, CurvesLieAtTheirClampedYAtEveryHourColumn) {
   int clamped_hours = 0;
   int previous[3] = {};
   for (int h = 0; h <= 24; ++h) {
-    propchart::HourPrediction p =
-        propchart::predict_hour(static_cast<float>(h), 250, region(3), region(16), "06-15", 0);
+    propchart::HourPrediction p = propchart::predict_hour(
+        propchart::plan_path(250, region(3), region(16), "06-15", 0), static_cast<float>(h));
     float upper = std::max({1.1f * p.muf, p.muf + 2, p.lower_limit});
     float muf = std::max(p.muf, p.lower_limit);
     int now[3] = {expected_pixel(muf), expected_pixel(p.lower_limit), expected_pixel(upper)};
@@ -197,7 +190,7 @@ TEST_F(ChartTest, LowerLimitAboveTheMufLiftsTheMufAndUpperCurves) {
   arguments.long_path = 1;
   plot();
   propchart::HourPrediction p =
-      propchart::predict_hour(18, 0, region(1), region(16), "06-15", 1);
+      propchart::predict_hour(propchart::plan_path(0, region(1), region(16), "06-15", 1), 18);
   ASSERT_GT(p.lower_limit, p.muf + 2);
   const int y = expected_pixel(p.lower_limit);
   std::vector<Line> lines = curve_lines(18);
@@ -219,12 +212,12 @@ TEST_F(ChartTest, HalfwayCoordinatesGoToTheEvenPixel) {
   // Samples whose y lies exactly halfway between two pixels in single precision. The
   // second MUF line is drawn at yM + 1, itself halfway, so it lands two pixels lower.
   const HalfwayCase cases[] = {
-      {11, 3, 0, 0, 16, 2, 172},     // 172.5
-      {7, 5, 200, 1, 21, 0, 164},    // 164.5
-      {7, 5, 200, 1, 21, 1, 166},    // 165.5
-      {7, 5, 200, 1, 21, 3, 156},    // 156.5
-      {11, 6, 150, 1, 22, 0, 90},    // 90.5
-      {11, 6, 150, 1, 22, 1, 92},    // 91.5
+      {11, 3, 0, 0, 16, 2, 172},   // 172.5
+      {7, 5, 200, 1, 21, 0, 164},  // 164.5
+      {7, 5, 200, 1, 21, 1, 166},  // 165.5
+      {7, 5, 200, 1, 21, 3, 156},  // 156.5
+      {11, 6, 150, 1, 22, 0, 90},  // 90.5
+      {11, 6, 150, 1, 22, 1, 92},  // 91.5
   };
   for (const HalfwayCase& c : cases) {
     console.lines.clear();

@@ -1,9 +1,6 @@
 #include "propchart/muf_model.hpp"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <string>
 #include <vector>
 
 #include "common/numbers.hpp"
@@ -39,34 +36,10 @@ ChartDate read_date(std::string_view chart_date) {
   return date;
 }
 
-// One control point of a segment with everything that does not depend on the hour.
-struct ControlPoint {
-  bool low_sun = false;  // the sun stays low all day: no daylight, no ionisation
-  float daylight = 0;    // H, hours
-  float sunrise = 0;     // tr
-  float sunset = 0;      // ts
-  float a = 0;           // |cos(latitude + N)|
-  float tau = 0;         // time constant
-  float k2 = 0;
-  float k2_term = 0;      // k2^2 + 1
-  float night_scale = 0;  // a k2 (exp(-H / tau) + 1)
-  float day_floor = 0;    // G', the least ionisation by day
-  float day_length_factor = 0;
-  float latitude_factor = 0;
-};
-
-// A segment's estimate, ready to be evaluated at any hour.
-struct SegmentPlan {
-  std::vector<ControlPoint> points;
-  float sunspot_factor = 0;  // 1 + R / 250
-  float obliquity = 0;       // mu
-  float hemisphere_factor = 0;
-};
-
 // Latitude and longitude (radians) of the control point at the angle W from
 // B toward A. A control point at a pole keeps B's meridian.
-void locate_control_point(float w_angle, float z, float lat_b, float lon_a,
-                          float lon_b, float& latitude, float& longitude) {
+void locate_control_point(float w_angle, float z, float lat_b, float lon_a, float lon_b,
+                          float& latitude, float& longitude) {
   float s2 = std::sin(lat_b);
   float c2 = std::cos(lat_b);
   float s = std::cos(w_angle) * s2 + std::sin(w_angle) * c2 * z;
@@ -104,8 +77,7 @@ ControlPoint plan_control_point(float latitude, float longitude, const ChartDate
     point.k2 = p * point.tau / point.daylight;
     point.k2_term = point.k2 * point.k2 + 1;
     point.night_scale = point.a * point.k2 * (std::exp(-point.daylight / point.tau) + 1);
-    point.day_floor =
-        point.night_scale * std::exp((point.daylight - 24) / 2) / point.k2_term;
+    point.day_floor = point.night_scale * std::exp((point.daylight - 24) / 2) / point.k2_term;
   }
   point.day_length_factor = 1 - 0.1f * std::exp((point.daylight - 24) / 3);
   point.latitude_factor = 1 - 0.1f * (1 + sgn(std::fabs(std::sin(latitude)) - std::cos(latitude)));
@@ -130,6 +102,9 @@ SegmentPlan plan_segment(float sunspot_number, SignedPosition a, SignedPosition 
                 : 0.0f;
   SegmentPlan plan;
   for (float f : control_point_fractions(nu)) {
+    // The obliquity below uses 2.5 x angle x w. A segment longer than about 36 degrees
+    // (nu above 1) has w = 1 / nu until its first control point sets it to 0.5, as the
+    // model's steps have it; a shorter one keeps w = 1.
     if (w != 1) w = 0.5f;
     float latitude = 0, longitude = 0;
     locate_control_point(f * gamma, z, lat_b, lon_a, lon_b, latitude, longitude);
@@ -157,8 +132,8 @@ float ionisation(const ControlPoint& point, float t) {
     float u = t;
     if (point.sunrise > t) u = u + 24;
     float x = (u - point.sunrise) * p / point.daylight;
-    float g = point.a * (std::sin(x) + point.k2 * (std::exp((point.sunrise - u) / point.tau) -
-                                                   std::cos(x))) /
+    float g = point.a *
+              (std::sin(x) + point.k2 * (std::exp((point.sunrise - u) / point.tau) - std::cos(x))) /
               point.k2_term;
     if (g < point.day_floor) g = point.day_floor;
     return g;
@@ -173,63 +148,14 @@ float ionisation(const ControlPoint& point, float t) {
 float evaluate_segment(const SegmentPlan& plan, float t) {
   float m = first_minimum;
   for (const ControlPoint& point : plan.points) {
-    float f = plan.sunspot_factor * std::sqrt(6 + 58 * std::sqrt(ionisation(point, t))) *
-              plan.obliquity;
+    float f =
+        plan.sunspot_factor * std::sqrt(6 + 58 * std::sqrt(ionisation(point, t))) * plan.obliquity;
     f = f * point.day_length_factor;
     f = f * plan.hemisphere_factor;
     f = f * point.latitude_factor;
     if (f <= m) m = f;
   }
   return m;
-}
-
-struct Hop {
-  SegmentPlan segment;
-  float shift = 0;  // hours between the receiver and the hop's end point
-};
-
-struct LowerLimitPoint {
-  float sine_term = 0;    // sin(latitude) sin(declination)
-  float cosine_term = 0;  // cos(latitude) cos(declination)
-  float longitude = 0;
-};
-
-// Everything of a path that does not depend on the hour.
-struct PathPlan {
-  PathGeometry geometry;
-  float hop_factor = 0;
-  std::vector<Hop> hops;
-  std::vector<LowerLimitPoint> lower_points;
-  float absorption_base = 0;  // 3.4 + 0.00544 R
-  float secant = 0;
-};
-
-PathPlan plan_path(float sunspot_number, const SignedPosition& transmitter,
-                   const SignedPosition& receiver, const ChartDate& date, float long_path) {
-  PathPlan plan;
-  const PathGeometry& path = plan.geometry = compute_path_geometry(transmitter, receiver,
-                                                                   sunspot_number, long_path);
-  plan.hop_factor = hop_length_factor(path.path_length / path.hop_count);
-  SignedPosition start = receiver;
-  for (float i = 1; i <= path.hop_count; i = i + 1) {
-    SignedPosition end = point_along_beam(receiver, path.beam, i * path.hop_angle);
-    Hop hop;
-    hop.segment = plan_segment(sunspot_number, start, end, date);
-    hop.shift = std::fabs(receiver.longitude - end.longitude) / 15;
-    plan.hops.push_back(std::move(hop));
-    start = end;
-  }
-  float declination = degrees_to_radians(solar_declination(date.month));
-  for (float j = 0.25f; j <= path.hop_count - 0.25f; j = j + 0.5f) {
-    SignedPosition point = point_along_beam(receiver, path.beam, j * path.hop_angle);
-    float latitude = degrees_to_radians(point.latitude);
-    plan.lower_points.push_back({std::sin(latitude) * std::sin(declination),
-                                 std::cos(latitude) * std::cos(declination), point.longitude});
-  }
-  plan.absorption_base = 3.4f + 0.00544f * sunspot_number;
-  float cos_e = std::cos(degrees_to_radians(path.elevation));
-  plan.secant = std::pow(1 - 0.965f * (cos_e * cos_e), -0.5f);
-  return plan;
 }
 
 float shifted_by(float t, float shift, float beam) {
@@ -257,48 +183,15 @@ float path_muf(const PathPlan& plan, float t) {
 float path_lower_limit(const PathPlan& plan, float t) {
   float sum = 0;
   for (const LowerLimitPoint& point : plan.lower_points) {
-    float cos_chi = point.sine_term +
-                    point.cosine_term * std::cos(degrees_to_radians(point.longitude - 15 * (t - 12)));
+    float cos_chi =
+        point.sine_term +
+        point.cosine_term * std::cos(degrees_to_radians(point.longitude - 15 * (t - 12)));
     float chi = radians_to_degrees(geometry_arc_cos(cos_chi));
     float e = chi <= 85 ? plan.absorption_base * std::pow(cos_chi, 0.3f)
                         : plan.absorption_base * std::pow(chi - 80, -0.5f);
     sum = sum + 0.028f * (e * e) * plan.secant;
   }
   return lower_limit_of(sum);
-}
-
-// The chart asks for the same path 25 times in a row; the hour-free part is kept for the
-// last path asked for. Keys compare bit patterns and the date text, so that every input
-// counts exactly.
-struct PathKey {
-  std::uint32_t values[6] = {};
-  bool operator==(const PathKey&) const = default;
-};
-
-PathKey key_of(float sunspot_number, const SignedPosition& transmitter,
-               const SignedPosition& receiver, float long_path) {
-  PathKey key;
-  const float values[6] = {sunspot_number,    transmitter.latitude, transmitter.longitude,
-                           receiver.latitude, receiver.longitude,   long_path};
-  for (int i = 0; i < 6; ++i) key.values[i] = std::bit_cast<std::uint32_t>(values[i]);
-  return key;
-}
-
-const PathPlan& plan_for(float sunspot_number, const SignedPosition& transmitter,
-                         const SignedPosition& receiver, std::string_view chart_date,
-                         float long_path) {
-  thread_local bool cached = false;
-  thread_local PathKey cached_key;
-  thread_local std::string cached_date;
-  thread_local PathPlan cached_plan;
-  PathKey key = key_of(sunspot_number, transmitter, receiver, long_path);
-  if (!cached || !(key == cached_key) || chart_date != cached_date) {
-    cached_plan = plan_path(sunspot_number, transmitter, receiver, read_date(chart_date), long_path);
-    cached_key = key;
-    cached_date = std::string(chart_date);
-    cached = true;
-  }
-  return cached_plan;
 }
 
 }  // namespace
@@ -347,10 +240,36 @@ float lower_limit_of(float absorption_sum) {
   return doubled;
 }
 
-HourPrediction predict_hour(float hour, float sunspot_number, const SignedPosition& transmitter,
-                            const SignedPosition& receiver, std::string_view chart_date,
-                            float long_path) {
-  const PathPlan& plan = plan_for(sunspot_number, transmitter, receiver, chart_date, long_path);
+PathPlan plan_path(float sunspot_number, const SignedPosition& transmitter,
+                   const SignedPosition& receiver, std::string_view chart_date, float long_path) {
+  const ChartDate date = read_date(chart_date);
+  PathPlan plan;
+  const PathGeometry& path = plan.geometry =
+      compute_path_geometry(transmitter, receiver, sunspot_number, long_path);
+  plan.hop_factor = hop_length_factor(path.path_length / path.hop_count);
+  SignedPosition start = receiver;
+  for (float i = 1; i <= path.hop_count; i = i + 1) {
+    SignedPosition end = point_along_beam(receiver, path.beam, i * path.hop_angle);
+    Hop hop;
+    hop.segment = plan_segment(sunspot_number, start, end, date);
+    hop.shift = std::fabs(receiver.longitude - end.longitude) / 15;
+    plan.hops.push_back(std::move(hop));
+    start = end;
+  }
+  float declination = degrees_to_radians(solar_declination(date.month));
+  for (float j = 0.25f; j <= path.hop_count - 0.25f; j = j + 0.5f) {
+    SignedPosition point = point_along_beam(receiver, path.beam, j * path.hop_angle);
+    float latitude = degrees_to_radians(point.latitude);
+    plan.lower_points.push_back({std::sin(latitude) * std::sin(declination),
+                                 std::cos(latitude) * std::cos(declination), point.longitude});
+  }
+  plan.absorption_base = 3.4f + 0.00544f * sunspot_number;
+  float cos_e = std::cos(degrees_to_radians(path.elevation));
+  plan.secant = std::pow(1 - 0.965f * (cos_e * cos_e), -0.5f);
+  return plan;
+}
+
+HourPrediction predict_hour(const PathPlan& plan, float hour) {
   HourPrediction prediction;
   prediction.muf = path_muf(plan, hour);
   prediction.lower_limit = path_lower_limit(plan, hour);

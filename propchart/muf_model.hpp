@@ -48,10 +48,58 @@ float shifted_hour(float hour, float receiver_longitude, float point_longitude, 
 // only a quarter of the excess.
 float lower_limit_of(float absorption_sum);
 
-// The prediction for the UTC hour `hour` (0 to 24). A non-zero long_path selects the
-// long path.
-HourPrediction predict_hour(float hour, float sunspot_number, const SignedPosition& transmitter,
-                            const SignedPosition& receiver, std::string_view chart_date,
-                            float long_path);
+// The hour-free part of a path's prediction, planned once per chart.
+// One control point of a segment with everything that does not depend on the hour.
+struct ControlPoint {
+  bool low_sun = false;  // the sun stays low all day: no daylight, no ionisation
+  float daylight = 0;    // H, hours
+  float sunrise = 0;     // tr
+  float sunset = 0;      // ts
+  float a = 0;           // |cos(latitude + N)|
+  float tau = 0;         // time constant
+  float k2 = 0;
+  float k2_term = 0;      // k2^2 + 1
+  float night_scale = 0;  // a k2 (exp(-H / tau) + 1)
+  float day_floor = 0;    // G', the least ionisation by day
+  float day_length_factor = 0;
+  float latitude_factor = 0;
+};
+
+// A segment's estimate, ready to be evaluated at any hour.
+struct SegmentPlan {
+  std::vector<ControlPoint> points;
+  float sunspot_factor = 0;  // 1 + R / 250
+  float obliquity = 0;       // mu
+  float hemisphere_factor = 0;
+};
+
+struct Hop {
+  SegmentPlan segment;
+  float shift = 0;  // hours between the receiver and the hop's end point
+};
+
+struct LowerLimitPoint {
+  float sine_term = 0;    // sin(latitude) sin(declination)
+  float cosine_term = 0;  // cos(latitude) cos(declination)
+  float longitude = 0;
+};
+
+// Everything of a path that does not depend on the hour.
+struct PathPlan {
+  PathGeometry geometry;
+  float hop_factor = 0;
+  std::vector<Hop> hops;
+  std::vector<LowerLimitPoint> lower_points;
+  float absorption_base = 0;  // 3.4 + 0.00544 R
+  float secant = 0;
+};
+
+// The plan of the path for the sunspot number and the date ("MM-DD"). A non-zero
+// long_path selects the long path.
+PathPlan plan_path(float sunspot_number, const SignedPosition& transmitter,
+                   const SignedPosition& receiver, std::string_view chart_date, float long_path);
+
+// The prediction of the planned path for the UTC hour `hour` (0 to 24).
+HourPrediction predict_hour(const PathPlan& plan, float hour);
 
 }  // namespace propchart

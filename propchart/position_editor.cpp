@@ -1,16 +1,20 @@
 #include "propchart/position_editor.hpp"
 
+#include "common/main_program.hpp"
 #include "common/numbers.hpp"
-#include "platform/disk.hpp"
+#include "platform/cp437.hpp"
+#include "platform/text.hpp"
 
 namespace propchart {
 namespace {
 
+using common::command_row;
+using platform::Colour;
 using platform::Console;
 
-constexpr int command_row = 9;
 constexpr int first_entry_column = 22;
-constexpr std::string_view degree_mark = "\xF8 ";
+constexpr char degree_mark_characters[] = {platform::cp437::degree_sign, ' '};
+constexpr std::string_view degree_mark(degree_mark_characters, 2);
 constexpr std::string_view minute_mark = "' ";
 constexpr float largest_minutes = 60.0f;
 
@@ -84,29 +88,28 @@ bool is_one_of(const std::string& key, std::string_view letters) {
   return key.size() == 1 && letters.find(key[0]) != std::string_view::npos;
 }
 
-void write_at(Console& console, int column, std::string_view text) {
-  console.locate(command_row, column);
-  console.print(text);
+void write_on_command_row(Console& console, int column, std::string_view text) {
+  platform::write_at(console, command_row, column, text);
 }
 
-void line_colours(Console& console) { console.color(7, 1); }
-void entry_colours(Console& console) { console.color(7, 0); }
+void line_colours(Console& console) { console.color(Colour::white, Colour::blue); }
+void entry_colours(Console& console) { console.color(Colour::white, Colour::black); }
 
 // Row 9 with the title, the label, the current text in the entry cells and the two marks.
 void show_phase(Console& console, const Phase& phase, const std::string& text,
                 std::string_view title) {
   if (phase.clears_in_line_colours) line_colours(console);
-  write_at(console, 1, std::string(platform::text_columns, ' '));
+  platform::blank_row(console, command_row);
   if (phase.clears_in_line_colours) console.show_cursor(true);
-  write_at(console, 1, phase.label);
-  write_at(console, 1, title);
+  write_on_command_row(console, 1, phase.label);
+  write_on_command_row(console, 1, title);
   entry_colours(console);
-  write_at(console, phase.text_column, std::string(10, ' '));
-  write_at(console, phase.text_column, text);
+  write_on_command_row(console, phase.text_column, std::string(10, ' '));
+  write_on_command_row(console, phase.text_column, text);
   line_colours(console);
-  if (phase.text_column < first_entry_column) write_at(console, phase.text_column, " ");
-  write_at(console, phase.degree_mark_column, degree_mark);
-  write_at(console, phase.minute_mark_column, minute_mark);
+  if (phase.text_column < first_entry_column) write_on_command_row(console, phase.text_column, " ");
+  write_on_command_row(console, phase.degree_mark_column, degree_mark);
+  write_on_command_row(console, phase.minute_mark_column, minute_mark);
 }
 
 // The accepted text in the cells: degrees, minutes and hemisphere white on black, the marks
@@ -115,13 +118,13 @@ void redraw_cells(Console& console, const Phase& phase, const std::string& text)
   console.show_cursor(false);
   std::size_t degree_digits = 4 - phase.first_degree_character;
   entry_colours(console);
-  write_at(console, first_entry_column,
-           characters(text, phase.first_degree_character, degree_digits));
-  write_at(console, phase.first_minute_column, characters(text, 6, 2));
-  write_at(console, phase.hemisphere_cell_column, characters(text, 10, 1));
+  write_on_command_row(console, first_entry_column,
+                       characters(text, phase.first_degree_character, degree_digits));
+  write_on_command_row(console, phase.first_minute_column, characters(text, 6, 2));
+  write_on_command_row(console, phase.hemisphere_cell_column, characters(text, 10, 1));
   line_colours(console);
-  write_at(console, phase.degree_mark_column, characters(text, 4, 2));
-  write_at(console, phase.minute_mark_column, characters(text, 8, 2));
+  write_on_command_row(console, phase.degree_mark_column, characters(text, 4, 2));
+  write_on_command_row(console, phase.minute_mark_column, characters(text, 8, 2));
 }
 
 // The keys after the first one, up to the last cell or Enter. Degrees and minutes out of
@@ -151,7 +154,7 @@ std::string read_rest_of_entry(Console& console, const Phase& phase, std::string
     }
     if (entry.size() == 3) entry += degree_mark;
     if (entry.size() == 7) entry += minute_mark;
-    write_at(console, column, key);
+    write_on_command_row(console, column, key);
     if (entry.size() == 5) column = phase.column_after_degree_mark;
     if (entry.size() == 9) column = phase.column_after_minute_mark;
     ++column;
@@ -180,7 +183,7 @@ void edit_station_position(Console& console, std::string& latitude, std::string&
   edit_phase(console, latitude_phase, latitude, title);
   edit_phase(console, longitude_phase, longitude, title);
   line_colours(console);
-  write_at(console, 1, std::string(platform::text_columns, ' '));
+  platform::blank_row(console, command_row);
   console.locate(command_row, 1);
   console.show_cursor(true);
 }

@@ -36,7 +36,9 @@ class PauseWatcher : public platform::VirtualConsole {
 
 // The editor called as the menu calls it for command R, at the command prompt in 7 on 1.
 struct Editing {
-  explicit Editing(std::string_view keys) : machine(keys) { machine.console.color(7, 1); }
+  explicit Editing(std::string_view keys) : machine(keys) {
+    machine.console.color(platform::Colour::white, platform::Colour::blue);
+  }
   // Runs the editor; false when it asked for more keys than the script holds.
   bool run() {
     try {
@@ -170,7 +172,7 @@ TEST(PositionEditor, CursorAndFunctionKeysEnterAsTheirTwoCharacters) {
 TEST(PositionEditor, AcceptedTextIsRedrawnDuringThePause) {
   PauseWatcher console("{Enter}3613630W");
   std::string latitude = old_latitude, longitude = old_longitude;
-  console.color(7, 1);
+  console.color(platform::Colour::white, platform::Colour::blue);
   propchart::edit_station_position(console, latitude, longitude, "Transmitter");
   ASSERT_EQ(console.rows_at_pause.size(), 1u);
   // Typed as 3, 6 in columns 22 and 23; the text " 36" fills columns 22 to 24.
@@ -185,7 +187,7 @@ TEST(PositionEditor, AcceptedTextIsRedrawnDuringThePause) {
 TEST(PositionEditor, ShortenedTextLeavesTheCellsItDoesNotReach) {
   PauseWatcher console("45{Enter}{Enter}");
   std::string latitude = old_latitude, longitude = old_longitude;
-  console.color(7, 1);
+  console.color(platform::Colour::white, platform::Colour::blue);
   propchart::edit_station_position(console, latitude, longitude, "Receiver   ");
   ASSERT_EQ(console.rows_at_pause.size(), 1u);
   EXPECT_EQ(console.rows_at_pause[0], padded("Receiver    Lat.  =  45# 06' N"));

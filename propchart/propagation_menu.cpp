@@ -8,7 +8,9 @@
 
 #include "common/config_record.hpp"
 #include "common/data_directory.hpp"
+#include "common/main_program.hpp"
 #include "common/receiver_state_record.hpp"
+#include "platform/cp437.hpp"
 #include "propchart/dialogs.hpp"
 #include "propchart/muf_chart.hpp"
 #include "propchart/position_editor.hpp"
@@ -19,17 +21,11 @@
 namespace propchart {
 namespace {
 
+namespace cp437 = platform::cp437;
+using common::command_row;
+using platform::Colour;
 using platform::write_at;
 
-constexpr std::string_view state_file_name = "TEMP.DAT";
-constexpr std::string_view main_program = "WV";
-
-constexpr char double_horizontal = static_cast<char>(205);
-constexpr char double_vertical = static_cast<char>(186);
-constexpr char double_junction_down = static_cast<char>(203);
-constexpr char degree_sign = static_cast<char>(248);
-
-constexpr int prompt_row = 9;
 constexpr std::int16_t first_highlight = 161;
 constexpr std::int16_t last_highlight = 176;
 constexpr std::int16_t list_offset = 160;
@@ -54,21 +50,11 @@ constexpr LegendEntry legend[] = {
     {25, 73, "(Q)uit"},
 };
 
-// The values of the run: read from the two files at start, changed only in memory.
-struct RunValues {
-  std::string chart_date;
-  float sunspot_number = 0;
-  std::string solar_flux_text;
-  std::string station_name;
-  std::string transmitter_latitude;
-  std::string transmitter_longitude;
-  std::string receiver_latitude;
-  std::string receiver_longitude;
+// The values of the run: read from the two files at start, changed only in memory. What
+// a chart reads of them is their ChartValues part.
+struct RunValues : ChartValues {
   std::string status_text;
   std::int16_t display_mode = 0;
-  float receiver_edited = 0;
-  float long_path = 0;
-  float chart_mode = 0;
   float highlight = first_highlight;
   std::int16_t chart_target = 0;
 };
@@ -83,10 +69,7 @@ struct RunFiles {
 
 // Reads record 1 of the configuration file anew; a record that cannot be read leaves the
 // one read before.
-void read_config(RunFiles& files) {
-  std::vector<std::uint8_t> bytes;
-  if (files.config_file.read(1, bytes)) files.config = common::decode_config(bytes);
-}
+void read_config(RunFiles& files) { common::read_config(files.config_file, files.config); }
 
 void take_receiver_position(RunFiles& files, RunValues& values) {
   read_config(files);
@@ -111,8 +94,8 @@ void start_run(platform::Machine& machine, RunFiles& files, RunValues& values) {
   machine.console.cls();
   values.chart_date = machine.console.system_date().substr(0, 5);
   common::tidy_data_directory(machine.disk);
-  files.state_file =
-      machine.disk.open_record(state_file_name, common::receiver_state_record_length);
+  files.state_file = machine.disk.open_record(common::receiver_state_file_name,
+                                              common::receiver_state_record_length);
   files.config_file =
       machine.disk.open_record(common::config_file_name, common::config_record_length);
   take_receiver_position(files, values);
@@ -121,12 +104,16 @@ void start_run(platform::Machine& machine, RunFiles& files, RunValues& values) {
 }
 
 void blank_rows(platform::Console& console, int first_row, int last_row) {
-  const std::string blanks(80, ' ');
-  for (int row = first_row; row <= last_row; ++row) write_at(console, row, 1, blanks);
+  for (int row = first_row; row <= last_row; ++row) platform::blank_row(console, row);
+}
+
+// The double line of row 14 between the status screen and the menu.
+void draw_divider(platform::Console& console) {
+  write_at(console, 14, 1, std::string(platform::text_columns, cp437::double_horizontal));
 }
 
 void clear_text_screen(platform::Console& console) {
-  console.color(7, 1);
+  console.color(Colour::white, Colour::blue);
   blank_rows(console, 1, 25);
 }
 
@@ -136,37 +123,38 @@ void show_status_screen(platform::Console& console, RunFiles& files, RunValues& 
   read_config(files);
   ReceiverStatus status = decode_receiver_status(values.status_text, files.config);
   show_status_values(console, status, values.display_mode);
-  console.color(7, 1);
-  write_at(console, 14, 1, std::string(80, double_horizontal));
+  console.color(Colour::white, Colour::blue);
+  draw_divider(console);
 }
 
 void write_long_path_mark(platform::Console& console, const RunValues& values) {
   if (values.long_path == 1) {
-    console.color(0, 7);
+    console.color(Colour::black, Colour::white);
   } else {
-    console.color(12, 1);
+    console.color(Colour::light_red, Colour::blue);
   }
   write_at(console, 25, 61, "L");
 }
 
 void draw_menu_frame(platform::Console& console, const RunValues& values) {
-  console.color(7, 1);
-  console.locate(prompt_row, 1);
+  console.color(Colour::white, Colour::blue);
+  console.locate(command_row, 1);
   console.show_cursor(true);
-  blank_rows(console, 9, 13);
+  blank_rows(console, command_row, 13);
   write_at(console, 1, 68, std::string(12, ' '));
   write_at(console, 13, 1, menu_title);
-  write_at(console, 14, 1, std::string(80, double_horizontal));
+  draw_divider(console);
   blank_rows(console, 24, 25);
-  console.color(12, 1);
+  console.color(Colour::light_red, Colour::blue);
   for (const LegendEntry& entry : legend) write_at(console, entry.row, entry.column, entry.text);
   write_long_path_mark(console, values);
-  console.color(0, 11);
+  console.color(Colour::black, Colour::light_cyan);
   blank_rows(console, 15, 23);
-  console.color(7, 1);
-  write_at(console, 14, 40, std::string(1, double_junction_down));
-  for (int row = 15; row <= 23; ++row) write_at(console, row, 40, std::string(1, double_vertical));
-  console.color(0, 6);
+  console.color(Colour::white, Colour::blue);
+  write_at(console, 14, 40, std::string(1, cp437::double_junction_down));
+  for (int row = 15; row <= 23; ++row)
+    write_at(console, row, 40, std::string(1, cp437::double_vertical));
+  console.color(Colour::black, Colour::brown);
   write_at(console, 15, 1, left_heading);
   write_at(console, 15, 41, right_heading);
 }
@@ -174,15 +162,15 @@ void draw_menu_frame(platform::Console& console, const RunValues& values) {
 // The 17 characters of a region's position: 94°38'W  39°06'N.
 std::string shown_position(const Region& region) {
   auto part = [](std::string_view text) {
-    return std::string(text.substr(0, 3)) + degree_sign + std::string(text.substr(5, 2)) + "'" +
-           text[9];
+    return std::string(text.substr(0, 3)) + cp437::degree_sign + std::string(text.substr(5, 2)) +
+           "'" + text[9];
   };
   return part(region.longitude) + " " + part(region.latitude);
 }
 
 void write_command_prompt(platform::Console& console) {
-  console.color(7, 1);
-  write_at(console, prompt_row, 1, command_prompt);
+  console.color(Colour::white, Colour::blue);
+  write_at(console, command_row, 1, command_prompt);
 }
 
 void draw_region_list(platform::Console& console, RunValues& values) {
@@ -191,10 +179,10 @@ void draw_region_list(platform::Console& console, RunValues& values) {
   for (int position = 1; position <= 16; ++position) {
     const RegionListEntry& entry = region_list[position - 1];
     if (values.highlight == static_cast<float>(list_offset + position)) {
-      console.color(7, 4);
+      console.color(Colour::white, Colour::red);
       values.chart_target = static_cast<std::int16_t>(list_offset + entry.region);
     } else {
-      console.color(0, 11);
+      console.color(Colour::black, Colour::light_cyan);
     }
     std::string shown = std::string(entry.label) + (entry.column > 1 ? " " : "");
     write_at(console, entry.row, entry.column,
@@ -208,15 +196,10 @@ void draw_menu(platform::Console& console, RunValues& values) {
   draw_region_list(console, values);
 }
 
-// The chart keeps the date it was given only for its own run; the menu then builds the
-// whole text screen again, with the same entry highlighted.
+// After the chart the menu builds the whole text screen again, with the same entry
+// highlighted.
 void plot_a_chart(platform::Machine& machine, RunFiles& files, RunValues& values) {
-  const std::string kept_date = values.chart_date;
-  plot_chart(machine, files.config_file, values.chart_target, values.chart_mode,
-             values.transmitter_longitude, values.transmitter_latitude, values.sunspot_number,
-             values.solar_flux_text, values.station_name, values.receiver_longitude,
-             values.receiver_latitude, values.receiver_edited, values.chart_date, values.long_path);
-  values.chart_date = kept_date;
+  plot_chart(machine, files.config_file, values, values.chart_target);
   machine.console.screen_text();
   machine.console.locate(1, 1);
   clear_text_screen(machine.console);
@@ -234,8 +217,8 @@ void edit_receiver(platform::Console& console, RunFiles& files, RunValues& value
 void toggle_long_path(platform::Console& console, RunValues& values) {
   values.long_path = 1 - values.long_path;
   write_long_path_mark(console, values);
-  console.color(7, 1);
-  console.locate(prompt_row, 1);
+  console.color(Colour::white, Colour::blue);
+  console.locate(command_row, 1);
 }
 
 void plot_transmitter(platform::Machine& machine, RunFiles& files, RunValues& values) {
@@ -298,12 +281,12 @@ void dispatch_command(platform::Machine& machine, RunFiles& files, RunValues& va
 }
 
 void end_run(platform::Machine& machine, RunFiles& files) {
-  machine.console.color(7, 1);
-  write_at(machine.console, 14, 1, std::string(80, double_horizontal));
-  machine.console.locate(prompt_row, 1);
+  machine.console.color(Colour::white, Colour::blue);
+  draw_divider(machine.console);
+  machine.console.locate(command_row, 1);
   files.state_file.close();
   files.config_file.close();
-  machine.console.start_program(main_program);
+  machine.programs.start_in_place(common::main_program);
 }
 
 // Reads keys until Q; cursor and function keys (two characters) are no commands.
@@ -311,7 +294,7 @@ void command_loop(platform::Machine& machine, RunFiles& files, RunValues& values
   while (true) {
     std::string key = machine.console.inkey();
     if (key.size() != 1) continue;
-    if (key == "Q" || key == "q") return;
+    if (platform::is_letter_key(key, 'Q')) return;
     dispatch_command(machine, files, values, key[0]);
   }
 }

@@ -306,7 +306,8 @@ TEST(PropagationMenu, ReceiverCommandMakesChartsUseTheMenusPosition) {
     TestMachine test;
     write_station_files(test);
     MovingReceiverConsole console(c.keys, test.disk);
-    platform::Machine machine{console, test.disk};
+    platform::VirtualPrograms programs(console);
+    platform::Machine machine{console, test.disk, programs};
     EXPECT_THROW(propchart::run_propchart(machine), platform::OutOfKeys);
     ASSERT_EQ(console.screen_mode(), platform::ScreenMode::graphics) << c.keys;
     EXPECT_NE(console.row_text(1).find("W.EUROPE (London)"), std::string::npos);

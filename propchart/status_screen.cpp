@@ -3,22 +3,15 @@
 #include <array>
 #include <string>
 
+#include "platform/cp437.hpp"
+
 namespace propchart {
 namespace {
 
+namespace cp437 = platform::cp437;
+using platform::blank_row;
+using platform::Colour;
 using platform::write_at;
-
-constexpr char double_vertical = static_cast<char>(186);
-constexpr char double_top_right = static_cast<char>(187);
-constexpr char double_bottom_right = static_cast<char>(188);
-constexpr char double_bottom_left = static_cast<char>(200);
-constexpr char double_top_left = static_cast<char>(201);
-constexpr char double_horizontal = static_cast<char>(205);
-constexpr char full_block = static_cast<char>(219);
-constexpr char lower_half_block = static_cast<char>(220);
-constexpr char upper_half_block = static_cast<char>(223);
-
-constexpr int black = 0, blue = 1, red = 4, brown = 6, white = 7, yellow = 14;
 
 constexpr int large_digit_layout = 1;
 
@@ -105,53 +98,53 @@ void write_label_line(platform::Console& console, int row) {
 }
 
 void draw_banner_frame(platform::Console& console) {
-  console.color(white, blue);
+  console.color(Colour::white, Colour::blue);
   write_at(console, 1, 1, banner_title);
   write_at(console, 2, 1, banner_subtitle);
-  write_at(console, 3, 1, repeated(' ', platform::text_columns));
-  write_at(console, 4, 1, repeated(' ', platform::text_columns));
+  blank_row(console, 3);
+  blank_row(console, 4);
   write_label_line(console, 5);
-  console.color(black, brown);
-  write_at(console, 6, 1, repeated(double_horizontal, platform::text_columns));
-  console.color(yellow, brown);
-  write_at(console, values_row, 1, repeated(' ', platform::text_columns));
-  console.color(black, brown);
-  write_at(console, 8, 1, repeated(double_horizontal, platform::text_columns));
+  console.color(Colour::black, Colour::brown);
+  write_at(console, 6, 1, repeated(cp437::double_horizontal, platform::text_columns));
+  console.color(Colour::yellow, Colour::brown);
+  blank_row(console, values_row);
+  console.color(Colour::black, Colour::brown);
+  write_at(console, 8, 1, repeated(cp437::double_horizontal, platform::text_columns));
 }
 
 void draw_panel(platform::Console& console) {
   constexpr int inside = panel_right - panel_left - 1;
-  write_at(console, 5, 1, repeated(double_horizontal, panel_left));
-  write_at(console, 5, panel_left, std::string(1, double_bottom_right));
+  write_at(console, 5, 1, repeated(cp437::double_horizontal, panel_left));
+  write_at(console, 5, panel_left, std::string(1, cp437::double_bottom_right));
   for (int row = 4; row >= 2; --row) {
-    write_at(console, row, panel_left, std::string(1, double_vertical));
+    write_at(console, row, panel_left, std::string(1, cp437::double_vertical));
   }
-  write_at(console, 1, panel_left, std::string(1, double_top_left));
-  write_at(console, 1, panel_left + 1, repeated(double_horizontal, inside));
+  write_at(console, 1, panel_left, std::string(1, cp437::double_top_left));
+  write_at(console, 1, panel_left + 1, repeated(cp437::double_horizontal, inside));
   for (int row = 2; row <= 5; ++row) write_at(console, row, panel_left + 1, repeated(' ', inside));
-  write_at(console, 1, panel_right, std::string(1, double_top_right));
+  write_at(console, 1, panel_right, std::string(1, cp437::double_top_right));
   for (int row = 2; row <= 4; ++row) {
-    write_at(console, row, panel_right, std::string(1, double_vertical));
+    write_at(console, row, panel_right, std::string(1, cp437::double_vertical));
   }
-  write_at(console, 5, panel_right, std::string(1, double_bottom_left));
+  write_at(console, 5, panel_right, std::string(1, cp437::double_bottom_left));
   write_at(console, 5, panel_right + 1,
-           repeated(double_horizontal, platform::text_columns - panel_right));
+           repeated(cp437::double_horizontal, platform::text_columns - panel_right));
 }
 
 void draw_large_digit_frame(platform::Console& console) {
-  console.color(black, brown);
-  write_at(console, 6, 1, repeated(' ', platform::text_columns));
+  console.color(Colour::black, Colour::brown);
+  blank_row(console, 6);
   draw_panel(console);
-  write_at(console, 8, 1, repeated(double_horizontal, platform::text_columns));
-  console.color(yellow, brown);
+  write_at(console, 8, 1, repeated(cp437::double_horizontal, platform::text_columns));
+  console.color(Colour::yellow, Colour::brown);
   write_at(console, 2, megahertz_column, "MHz");
-  console.color(white, brown);
+  console.color(Colour::white, Colour::brown);
   write_label_line(console, 6);
-  console.color(yellow, brown);
-  write_at(console, values_row, 1, repeated(' ', platform::text_columns));
+  console.color(Colour::yellow, Colour::brown);
+  blank_row(console, values_row);
   // Row 8 once more after the label line, as the frame has always been drawn.
-  console.color(black, brown);
-  write_at(console, 8, 1, repeated(double_horizontal, platform::text_columns));
+  console.color(Colour::black, Colour::brown);
+  write_at(console, 8, 1, repeated(cp437::double_horizontal, platform::text_columns));
 }
 
 void draw_glyph(platform::Console& console, const Glyph& glyph, int column) {
@@ -159,9 +152,9 @@ void draw_glyph(platform::Console& console, const Glyph& glyph, int column) {
     for (std::size_t cell = 0; cell < glyph[row].size(); ++cell) {
       char shape = glyph[row][cell];
       if (shape == '-') continue;
-      char character = shape == 'F'   ? full_block
-                       : shape == 'U' ? upper_half_block
-                                      : lower_half_block;
+      char character = shape == 'F'   ? cp437::full_block
+                       : shape == 'U' ? cp437::upper_half_block
+                                      : cp437::lower_half_block;
       write_at(console, glyph_top_row + static_cast<int>(row), column + static_cast<int>(cell),
                std::string(1, character));
     }
@@ -169,17 +162,16 @@ void draw_glyph(platform::Console& console, const Glyph& glyph, int column) {
 }
 
 void clear_digit_area(platform::Console& console) {
-  console.color(yellow, brown);
+  console.color(Colour::yellow, Colour::brown);
   for (int row = 2; row <= 5; ++row) {
     write_at(console, row, panel_left + 1, repeated(' ', digit_area_right - panel_left));
   }
 }
 
 void show_values_line(platform::Console& console, const ReceiverStatus& status) {
-  console.color(yellow, brown);
-  console.locate(values_row, 1);
+  console.color(Colour::yellow, Colour::brown);
   console.show_cursor(false);
-  console.print(repeated(' ', platform::text_columns));
+  blank_row(console, values_row);
   for (const ValueColumn& value : value_columns) {
     const std::string& text = status.*value.field;
     bool earlier = value.starts_earlier != nullptr && value.starts_earlier(text);
@@ -204,13 +196,13 @@ void show_status_values(platform::Console& console, const ReceiverStatus& status
     draw_large_frequency(console, status.frequency);
   }
   show_values_line(console, status);
-  console.color(white, blue);
+  console.color(Colour::white, Colour::blue);
 }
 
 // A point takes the column before it and three columns in all; every other character
 // takes six, so a blank leaves the place of a digit empty.
 void draw_large_frequency(platform::Console& console, std::string_view frequency) {
-  console.color(red, brown);
+  console.color(Colour::red, Colour::brown);
   int column = glyph_first_column;
   for (char character : frequency) {
     if (character == '.') {

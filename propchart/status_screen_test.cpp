@@ -56,7 +56,7 @@ std::string shapes_row(const platform::VirtualConsole& console, int row) {
 
 // The screen as the menu leaves it before the status screen: blanks in white on blue.
 void clear_white_on_blue(platform::VirtualConsole& console) {
-  console.color(7, 1);
+  console.color(platform::Colour::white, platform::Colour::blue);
   console.cls();
 }
 
@@ -327,7 +327,8 @@ TEST(StatusScreen, RedrawAfterAChartKeepsTheTextAndRereadsTheConfiguration) {
   test.write_file("TEMP.DAT", state_bytes("047 6691:  07.04000      "));
   test.write_file("COM.DAT", config_bytes(1));
   ChangingFilesConsole console("{Enter}x{Esc}", test);
-  platform::Machine machine{console, test.disk};
+  platform::VirtualPrograms programs(console);
+  platform::Machine machine{console, test.disk, programs};
   EXPECT_THROW(propchart::run_propchart(machine), platform::OutOfKeys);
   ASSERT_EQ(console.screen_mode(), platform::ScreenMode::text);
   ASSERT_EQ(console.start_rows_.size(), 8u);

@@ -10,6 +10,7 @@
 #include "dbimport/dbimport_program.hpp"
 #include "dbselect/dbselect_program.hpp"
 #include "linkmode/linkmode_program.hpp"
+#include "platform/text.hpp"
 #include "propchart/propagation_menu.hpp"
 #include "tests/support/special_files.hpp"
 #include "tests/support/test_machine.hpp"

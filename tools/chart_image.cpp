@@ -11,7 +11,7 @@ namespace tools {
 namespace {
 
 constexpr int cell_size = 8;
-constexpr std::uint8_t degree_sign = 248;
+constexpr auto degree_sign = static_cast<std::uint8_t>(platform::cp437::degree_sign);
 
 using Glyph = std::array<std::uint8_t, cell_size>;
 

@@ -18,3 +18,6 @@ ensure_packages() {
 
 # shellcheck disable=SC2034  # read by the scripts that source this file
 build_packages=(cmake ninja-build g++ libgtest-dev)
+# man-db checks the manual pages, dpkg-dev computes the Debian package's dependencies.
+# shellcheck disable=SC2034
+package_check_packages=(man-db dpkg-dev)

@@ -96,12 +96,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::Disk disk(argv[1]);
-  disk.remove("COM.DAT");
-  disk.remove("TEMP.DAT");
-  bool written = write_record_one(disk, "COM.DAT", common::config_record_length,
-                                  common::encode_config(sample_config(station))) &&
-                 write_record_one(disk, "TEMP.DAT", common::receiver_state_record_length,
-                                  common::encode_receiver_state(sample_state(station)));
+  disk.remove(common::config_file_name);
+  disk.remove(common::receiver_state_file_name);
+  bool written =
+      write_record_one(disk, common::config_file_name, common::config_record_length,
+                       common::encode_config(sample_config(station))) &&
+      write_record_one(disk, common::receiver_state_file_name, common::receiver_state_record_length,
+                       common::encode_receiver_state(sample_state(station)));
   if (!written) {
     std::fprintf(stderr, "make_sample_data: cannot write the records: %s\n",
                  platform::last_disk_error().c_str());

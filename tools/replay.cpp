@@ -22,16 +22,13 @@
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "platform/virtual/virtual_console.hpp"
+#include "platform/virtual/virtual_programs.hpp"
 #include "propchart/propagation_menu.hpp"
-#ifdef REPLAY_HAS_CHART_IMAGE
 #include "tools/chart_image.hpp"
-#endif
 
 namespace {
 
-using MainProcedure = int (*)(platform::Machine&);
-
-const std::map<std::string, MainProcedure> programs = {
+const std::map<std::string, platform::MainProcedure> main_procedures = {
     {"propchart", propchart::run_propchart},
     {"dbimport", dbimport::run_dbimport},
     {"dbselect", dbselect::run_dbselect},
@@ -54,7 +51,7 @@ std::string today() {
 }
 
 bool parse_options(int argc, char** argv, Options& options) {
-  if (argc < 2 || programs.count(argv[1]) == 0) return false;
+  if (argc < 2 || main_procedures.count(argv[1]) == 0) return false;
   options.program = argv[1];
   options.date = today();
   for (int i = 2; i < argc; i += 2) {
@@ -118,11 +115,9 @@ bool write_outputs(const std::filesystem::path& out, const platform::VirtualCons
   bool written = write_file(out / "screen.txt", screen_text(console)) &&
                  write_file(out / "screen.attr", screen_attributes(console)) &&
                  write_file(out / "events.txt", event_log(console));
-#ifdef REPLAY_HAS_CHART_IMAGE
   if (written && console.screen_mode() == platform::ScreenMode::graphics) {
     written = tools::write_chart_images(console, out);
   }
-#endif
   return written;
 }
 
@@ -150,8 +145,9 @@ int main(int argc, char** argv) {
   }
   platform::VirtualConsole console(keys, options.date);
   platform::Disk disk(options.directory);
-  platform::Machine machine{console, disk};
-  std::string ended = platform::run_to_end(programs.at(options.program), machine, console);
+  platform::VirtualPrograms programs(console);
+  platform::Machine machine{console, disk, programs};
+  std::string ended = platform::run_to_end(main_procedures.at(options.program), machine, programs);
 
   std::cout << "ended: " << ended << "\n" << event_log(console) << screen_text(console);
   if (!options.out.empty() && !write_outputs(options.out, console)) {

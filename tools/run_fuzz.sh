@@ -31,7 +31,8 @@ if ! can_link_fuzzer; then
   can_link_fuzzer || { echo "run_fuzz: clang++ cannot link with -fsanitize=fuzzer" >&2; exit 1; }
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSUITE_FUZZ=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSUITE_FUZZ=ON -DSUITE_WERROR=ON \
+  >/dev/null
 cmake --build "$build" --target fuzz_targets
 
 seeds="$build/seeds"

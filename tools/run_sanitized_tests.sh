@@ -9,9 +9,9 @@ source tools/install_packages.sh
 ensure_packages "${build_packages[@]}"
 build="build-asan"
 
-cmake -S . -B "$build" -G Ninja -DSUITE_SANITIZE=ON "$@" >/dev/null
+cmake -S . -B "$build" -G Ninja -DSUITE_SANITIZE=ON -DSUITE_WERROR=ON "$@" >/dev/null
 cmake --build "$build"
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir "$build" -LE e2e --output-on-failure
+ctest --test-dir "$build" -LE e2e --parallel "$(nproc)" --output-on-failure

@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "platform/cp437.hpp"
+
 namespace wv {
 namespace {
 
-constexpr int menu_foreground = 15, menu_background = 1;
-constexpr int title_foreground = 14;
-constexpr int key_foreground = 14;
-constexpr int note_foreground = 12;
+using platform::Colour;
+
+constexpr Colour menu_foreground = Colour::bright_white, menu_background = Colour::blue;
+constexpr Colour title_foreground = Colour::yellow;
+constexpr Colour key_foreground = Colour::yellow;
+constexpr Colour note_foreground = Colour::light_red;
 
 struct MenuEntry {
   char key;
@@ -27,8 +31,8 @@ constexpr MenuEntry entries[] = {
 constexpr int first_entry_row = 8;
 constexpr int note_row = 20;
 
-void write_at(platform::Console& console, int row, int column, int foreground,
-              const std::string& text) {
+void write_in_colour(platform::Console& console, int row, int column, Colour foreground,
+                     const std::string& text) {
   console.color(foreground, menu_background);
   console.locate(row, column);
   console.print(text);
@@ -38,23 +42,24 @@ void draw_menu(platform::Console& console) {
   console.screen_text();
   console.color(menu_foreground, menu_background);
   console.cls();
-  write_at(console, 3, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
-  write_at(console, 4, 27, title_foreground, std::string(27, '\xCD'));
+  write_in_colour(console, 3, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
+  write_in_colour(console, 4, 27, title_foreground,
+                  std::string(27, platform::cp437::double_horizontal));
   int row = first_entry_row;
   for (const MenuEntry& entry : entries) {
-    write_at(console, row, 14, key_foreground, std::string(1, entry.key));
-    write_at(console, row, 18, menu_foreground, std::string(entry.program));
-    write_at(console, row, 30, menu_foreground, std::string(entry.description));
+    write_in_colour(console, row, 14, key_foreground, std::string(1, entry.key));
+    write_in_colour(console, row, 18, menu_foreground, std::string(entry.program));
+    write_in_colour(console, row, 30, menu_foreground, std::string(entry.description));
     row += 2;
   }
-  write_at(console, row, 14, key_foreground, "Q");
-  write_at(console, row, 18, menu_foreground, "Quit");
-  write_at(console, 25, 1, menu_foreground, "Press 1, 2, 3, 4 or Q");
+  write_in_colour(console, row, 14, key_foreground, "Q");
+  write_in_colour(console, row, 18, menu_foreground, "Quit");
+  write_in_colour(console, 25, 1, menu_foreground, "Press 1, 2, 3, 4 or Q");
   console.locate(25, 22);
 }
 
 void show_note(platform::Console& console, const std::string& note) {
-  write_at(console, note_row, 14, note_foreground, note);
+  write_in_colour(console, note_row, 14, note_foreground, note);
   console.color(menu_foreground, menu_background);
   console.locate(25, 22);
 }
@@ -68,16 +73,16 @@ const MenuEntry* entry_for(const std::string& key) {
 
 }  // namespace
 
-int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher) {
+int run_wv(platform::Machine& machine) {
   platform::Console& console = machine.console;
   draw_menu(console);
   while (true) {
     std::string key = console.wait_key();
-    if (key == "q" || key == "Q") return 0;
+    if (platform::is_letter_key(key, 'Q')) return 0;
     const MenuEntry* entry = entry_for(key);
     if (entry == nullptr) continue;
     if (entry->returns_here) {
-      bool ran = launcher.run_and_wait(entry->program);
+      bool ran = machine.programs.run_and_wait(entry->program);
       draw_menu(console);
       if (!ran) {
         console.beep();
@@ -85,7 +90,7 @@ int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher) {
       }
       continue;
     }
-    launcher.start_in_place(entry->program);
+    machine.programs.start_in_place(entry->program);
     return 0;
   }
 }

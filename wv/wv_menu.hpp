@@ -4,10 +4,9 @@
 // linkmode simply ends, so WV runs it as a child and shows its menu again afterwards.
 
 #include "platform/machine.hpp"
-#include "platform/program_launcher.hpp"
 
 namespace wv {
 
-int run_wv(platform::Machine& machine, platform::ProgramLauncher& launcher);
+int run_wv(platform::Machine& machine);
 
 }  // namespace wv

@@ -8,6 +8,12 @@ std::string cursor_to(int row, int column) {
   return "\x1B[" + std::to_string(row) + ";" + std::to_string(column) + "H";
 }
 
+std::string cursor_forward(int count) { return "\x1B[" + std::to_string(count) + "C"; }
+
+std::string erase_characters(int count) { return "\x1B[" + std::to_string(count) + "X"; }
+
+std::string repeat_last(int count) { return "\x1B[" + std::to_string(count) + "b"; }
+
 std::string title(std::string_view text) { return "\x1B]2;" + std::string(text) + "\x07"; }
 
 int ansi_base_colour(int dos_colour) {

@@ -1,6 +1,7 @@
 #pragma once
 // The escape sequences the terminal backend sends, each by its name. Only sequences that
-// every terminal of the last decades knows (xterm, the Linux console, tmux, screen).
+// every terminal of the last decades knows (xterm, the Linux console, tmux, screen), but
+// for ECH and REP, which are sent only to the terminals known to do them.
 
 #include <string>
 #include <string_view>
@@ -25,8 +26,17 @@ constexpr std::string_view restore =
     "\x1B[?7h"
     "\x1B[?1049l";
 
+constexpr std::string_view next_line = "\r\n";  // CR LF: column 1 of the next row
+
 // CUP: the cursor to a row and column counted from 1.
 std::string cursor_to(int row, int column);
+// CUF: the cursor `count` columns to the right.
+std::string cursor_forward(int count);
+// ECH: `count` cells from the cursor blanked in the current colours (on a terminal that
+// erases in the current background); the cursor stays.
+std::string erase_characters(int count);
+// REP: the character just written `count` more times.
+std::string repeat_last(int count);
 // OSC 2: the window title.
 std::string title(std::string_view text);
 

@@ -13,33 +13,85 @@ struct Position {
 };
 
 // Where the terminal's cursor is and which colours it writes with, as far as we know.
+// After the last column the row is still known (autowrap is off), the column is not.
 struct TerminalState {
-  std::optional<Position> cursor;
+  std::optional<int> row, column;
   std::optional<std::pair<int, int>> colours;
 };
 
-void move_to(std::string& out, TerminalState& state, Position target) {
-  if (state.cursor == target) return;
-  out += ansi::cursor_to(target.row, target.column);
-  state.cursor = target;
+// The shortest way from where the cursor is to `target`: nothing, a move to the right, a
+// new line (to the next row, then to the right), or the absolute move that always works.
+std::string cursor_move(const TerminalState& state, Position target) {
+  bool row_known = state.row.has_value();
+  bool column_known = state.column.has_value();
+  if (row_known && column_known && Position{*state.row, *state.column} == target) return "";
+  std::string best = ansi::cursor_to(target.row, target.column);
+  auto consider = [&](std::string move) {
+    if (move.size() < best.size()) best = std::move(move);
+  };
+  if (row_known && column_known && *state.row == target.row && target.column > *state.column) {
+    consider(ansi::cursor_forward(target.column - *state.column));
+  }
+  if (row_known && *state.row + 1 == target.row) {
+    std::string move(ansi::next_line);
+    if (target.column > 1) move += ansi::cursor_forward(target.column - 1);
+    consider(std::move(move));
+  }
+  return best;
 }
 
-void put_cell(std::string& out, TerminalState& state, Position at, const TerminalCell& cell,
-              bool linux_console) {
-  move_to(out, state, at);
+void move_to(std::string& out, TerminalState& state, Position target) {
+  out += cursor_move(state, target);
+  state.row = target.row;
+  state.column = target.column;
+}
+
+void set_colours(std::string& out, TerminalState& state, const TerminalCell& cell,
+                 const TerminalTraits& traits) {
   std::pair<int, int> colours{cell.foreground, cell.background};
-  if (state.colours != colours) {
-    out += ansi::colours(cell.foreground, cell.background, linux_console);
-    state.colours = colours;
-  }
-  out += cell.glyph;
-  // With autowrap off the cursor stays on the last column; where it is then is not worth
-  // relying on.
-  if (at.column < text_columns) {
-    state.cursor = Position{at.row, at.column + 1};
+  if (state.colours == colours) return;
+  out += ansi::colours(cell.foreground, cell.background, traits.linux_console);
+  state.colours = colours;
+}
+
+// The cursor after `count` cells written from `at`. With autowrap off it stays on the last
+// column; where exactly is not worth relying on.
+void advance(TerminalState& state, Position at, int count) {
+  int column = at.column + count;
+  if (column <= text_columns) {
+    state.column = column;
   } else {
-    state.cursor.reset();
+    state.column.reset();
   }
+}
+
+// `count` cells of one glyph and colours from `at`, in the fewest bytes the terminal
+// allows: the glyph written out each time, written once and repeated, or (for blanks)
+// erased, the cursor then moved past them when more follows on the row.
+void put_run(std::string& out, TerminalState& state, Position at, const TerminalCell& cell,
+             int count, const TerminalTraits& traits) {
+  move_to(out, state, at);
+  set_colours(out, state, cell, traits);
+  std::size_t written_out = cell.glyph.size() * static_cast<std::size_t>(count);
+  bool repeatable = traits.repeats && count > 1 && cell.glyph.size() == 1;
+  std::string repeated = repeatable ? ansi::repeat_last(count - 1) : "";
+  bool repeat = !repeated.empty() && cell.glyph.size() + repeated.size() < written_out;
+  bool ends_row = at.column + count > text_columns;
+  std::string erased =
+      traits.erases_in_colour && cell.glyph == " " ? ansi::erase_characters(count) : "";
+  std::size_t erase_cost = erased.size() + (ends_row ? 0 : ansi::cursor_forward(count).size());
+  bool erase = !erased.empty() && !repeat && erase_cost < written_out;
+  if (erase) {
+    out += erased;
+    return;
+  }
+  if (repeat) {
+    out += cell.glyph;
+    out += repeated;
+  } else {
+    for (int i = 0; i < count; ++i) out += cell.glyph;
+  }
+  advance(state, at, count);
 }
 
 void put_cursor(std::string& out, TerminalState& state, const TerminalFrame* shown,
@@ -53,10 +105,42 @@ void put_cursor(std::string& out, TerminalState& state, const TerminalFrame* sho
   }
 }
 
+bool must_send(const TerminalFrame* shown, const TerminalFrame& next, int row, int column) {
+  return shown == nullptr ||
+         !(shown->cells[row - 1][column - 1] == next.cells[row - 1][column - 1]);
+}
+
+// The cells of a row that must be sent, as runs of one glyph and colours.
+void put_row(std::string& out, TerminalState& state, const TerminalFrame* shown,
+             const TerminalFrame& next, int row, const TerminalTraits& traits) {
+  const auto& cells = next.cells[row - 1];
+  for (int column = 1; column <= text_columns;) {
+    if (!must_send(shown, next, row, column)) {
+      ++column;
+      continue;
+    }
+    int end = column + 1;
+    while (end <= text_columns && must_send(shown, next, row, end) &&
+           cells[end - 1] == cells[column - 1]) {
+      ++end;
+    }
+    put_run(out, state, Position{row, column}, cells[column - 1], end - column, traits);
+    column = end;
+  }
+}
+
 }  // namespace
 
+TerminalTraits terminal_traits(std::string_view term) {
+  TerminalTraits traits;
+  traits.linux_console = term.starts_with("linux");
+  traits.repeats = term.starts_with("xterm") || term.starts_with("tmux");
+  traits.erases_in_colour = traits.linux_console;
+  return traits;
+}
+
 std::string render_frame(const TerminalFrame* shown, const TerminalFrame& next,
-                         bool linux_console) {
+                         const TerminalTraits& traits) {
   std::string out;
   TerminalState state;
   if (shown == nullptr) {
@@ -65,15 +149,10 @@ std::string render_frame(const TerminalFrame* shown, const TerminalFrame& next,
     out += ansi::screen_clear;
   } else if (shown->cursor_visible) {
     // A hidden cursor was left wherever the last cell put it.
-    state.cursor = Position{shown->cursor_row, shown->cursor_column};
+    state.row = shown->cursor_row;
+    state.column = shown->cursor_column;
   }
-  for (int row = 1; row <= text_rows; ++row) {
-    for (int column = 1; column <= text_columns; ++column) {
-      const TerminalCell& cell = next.cells[row - 1][column - 1];
-      if (shown != nullptr && shown->cells[row - 1][column - 1] == cell) continue;
-      put_cell(out, state, Position{row, column}, cell, linux_console);
-    }
-  }
+  for (int row = 1; row <= text_rows; ++row) put_row(out, state, shown, next, row, traits);
   bool cursor_same = shown != nullptr && shown->cursor_visible == next.cursor_visible &&
                      (!next.cursor_visible || (shown->cursor_row == next.cursor_row &&
                                                shown->cursor_column == next.cursor_column));

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/system_io.hpp"
+#include "platform/system_io.hpp"
 
 namespace platform {
 namespace {

@@ -19,7 +19,7 @@ using platform::Screen;
 
 Screen menu_like_screen() {
   Screen screen;
-  screen.color(12, 1);
+  screen.color(platform::Colour::light_red, platform::Colour::blue);
   screen.locate(13, 34);
   screen.print("PROPAGATION MENU\xCD");
   screen.locate(9, 15);

@@ -2,22 +2,17 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "platform/disk.hpp"
+#include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
 #include "platform/terminal/diff_renderer.hpp"
 #include "platform/terminal/key_decoder.hpp"
-#include "platform/terminal/program_lookup.hpp"
-#include "platform/terminal/screen_handover.hpp"
-#include "platform/terminal/system_io.hpp"
 #include "platform/terminal/terminal_device.hpp"
 
 namespace platform {
@@ -39,7 +34,7 @@ bool large_enough(WindowSize size) {
 TerminalOptions terminal_options_from_environment() {
   TerminalOptions options;
   const char* term = std::getenv("TERM");
-  options.linux_console = term != nullptr && std::strncmp(term, "linux", 5) == 0;
+  options.traits = terminal_traits(term != nullptr ? term : "");
   const char* marks = std::getenv("SUITE_FRAME_TITLE");
   options.frame_marks = marks != nullptr && std::strcmp(marks, "1") == 0;
   return options;
@@ -53,7 +48,7 @@ void TerminalConsole::cls() {
   changed();
 }
 
-void TerminalConsole::color(int foreground, int background) {
+void TerminalConsole::color(Colour foreground, Colour background) {
   screen_.color(foreground, background);
 }
 
@@ -126,7 +121,7 @@ void TerminalConsole::flush() {
   if (!shown_) wait_while_too_small();
   if (!dirty_) return;
   TerminalFrame next = compose_frame(screen_);
-  std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.linux_console);
+  std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.traits);
   if (!bytes.empty()) send(std::move(bytes));
   shown_ = next;
   dirty_ = false;
@@ -211,11 +206,6 @@ std::string TerminalConsole::system_date() {
   return text;
 }
 
-std::optional<std::string> TerminalConsole::program_path(std::string_view name) const {
-  return find_program(name, search_directories(options_.first_directory, std::getenv("PATH")),
-                      is_executable_file);
-}
-
 void TerminalConsole::give_back() {
   // Frames count from 1 in every program: the mark is set back, so that the next
   // program's first frame changes the title.
@@ -228,50 +218,10 @@ void TerminalConsole::give_back() {
   }
 }
 
-void TerminalConsole::start_program(std::string_view name) {
-  std::optional<std::string> path = program_path(name);
-  bool handed_over = path && hand_over_screen(screen_);
-  give_back();
-  if (path) {
-    std::string argument0(name);
-    char* arguments[] = {argument0.data(), nullptr};
-    execv(path->c_str(), arguments);
-  }
-  int reason = path ? errno : ENOENT;
-  if (handed_over) cancel_handover();
-  std::fprintf(stderr, "%s: cannot start %.*s: %s\n", program_invocation_short_name,
-               static_cast<int>(name.size()), name.data(), std::strerror(reason));
-  std::exit(EXIT_FAILURE);
-}
-
-bool TerminalConsole::run_program(std::string_view name) {
-  std::optional<std::string> path = program_path(name);
-  if (!path) return false;
-  bool handed_over = hand_over_screen(screen_);
-  give_back();
-  ignore_interrupts(true);
-  pid_t child = fork();
-  if (child == 0) {
-    // The child takes Ctrl-C and Ctrl-\ the usual way (exec makes the handlers defaults).
-    ignore_interrupts(false);
-    std::string argument0(name);
-    char* arguments[] = {argument0.data(), nullptr};
-    execv(path->c_str(), arguments);
-    _exit(127);
-  }
-  int status = 0;
-  if (child > 0) {
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
-  }
-  ignore_interrupts(false);
-  if (handed_over) cancel_handover();
+void TerminalConsole::take_back() {
   take_terminal();
   shown_.reset();
   changed();
-  // 127: the child could not exec the program.
-  return child > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
 }
-
-void TerminalConsole::report_failure(std::string_view message) { failure_ = std::string(message); }
 
 }  // namespace platform

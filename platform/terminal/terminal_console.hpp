@@ -10,16 +10,14 @@
 
 #include "platform/console.hpp"
 #include "platform/screen.hpp"
+#include "platform/terminal/diff_renderer.hpp"
 #include "platform/terminal/terminal_frame.hpp"
 
 namespace platform {
 
 struct TerminalOptions {
-  bool linux_console = false;  // TERM starts with "linux"
-  bool frame_marks = false;    // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
-  // Where start_program() looks first: the directory of the program's own binary ("" when
-  // it cannot be told), then PATH.
-  std::string first_directory;
+  TerminalTraits traits;     // from TERM
+  bool frame_marks = false;  // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
 };
 
 // The options the environment asks for.
@@ -30,7 +28,7 @@ class TerminalConsole : public Console {
   TerminalConsole(TerminalOptions options, std::optional<Screen> initial);
 
   void cls() override;
-  void color(int foreground, int background) override;
+  void color(Colour foreground, Colour background) override;
   void locate(int row, int column) override;
   void show_cursor(bool visible) override;
   void print(std::string_view text) override;
@@ -50,18 +48,16 @@ class TerminalConsole : public Console {
   void pause_seconds(int seconds) override;
   std::string system_date() override;
 
-  void start_program(std::string_view name) override;
-  void report_failure(std::string_view message) override;
-
   // Brings the terminal up to date with the screen. Waits here while the window is
   // smaller than 80 x 25.
   void flush();
-  // Runs a program on the terminal and waits for it to end; the screen is then drawn
-  // again in full. False when it could not be started.
-  bool run_program(std::string_view name);
+  // What the program has drawn, as it is handed over to the next program.
+  const Screen& screen() const { return screen_; }
   // Restores the terminal for the shell or the next program.
   void give_back();
-  const std::string& failure() const { return failure_; }
+  // Takes the terminal again after another program has run on it; the next flush draws
+  // the whole screen.
+  void take_back();
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -77,7 +73,6 @@ class TerminalConsole : public Console {
   // The next key of the bytes read so far ("" when there is none), waiting out the Esc
   // wait when the bytes so far begin a sequence.
   std::string next_key();
-  std::optional<std::string> program_path(std::string_view name) const;
 
   TerminalOptions options_;
   Screen screen_;
@@ -86,7 +81,6 @@ class TerminalConsole : public Console {
   long frame_count_ = 0;
   std::string input_;
   Clock::time_point last_input_{};
-  std::string failure_;
 };
 
 }  // namespace platform

@@ -10,8 +10,8 @@
 #include <cstdlib>
 
 #include "platform/console.hpp"
+#include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
-#include "platform/terminal/system_io.hpp"
 
 namespace platform {
 namespace {

@@ -10,7 +10,7 @@ using platform::ScreenMode;
 
 TEST(TerminalFrame, TextCellsCarryGlyphAndColours) {
   Screen screen;
-  screen.color(12, 1);
+  screen.color(platform::Colour::light_red, platform::Colour::blue);
   screen.locate(25, 79);
   screen.print("\xCD\xF8");
   screen.cursor_visible = false;

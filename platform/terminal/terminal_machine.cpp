@@ -10,19 +10,10 @@
 #include "platform/terminal/screen_handover.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "platform/terminal/terminal_device.hpp"
+#include "platform/terminal/terminal_programs.hpp"
 
 namespace platform {
 namespace {
-
-class TerminalLauncher : public ProgramLauncher {
- public:
-  explicit TerminalLauncher(TerminalConsole& console) : console_(console) {}
-  void start_in_place(std::string_view name) override { console_.start_program(name); }
-  bool run_and_wait(std::string_view name) override { return console_.run_program(name); }
-
- private:
-  TerminalConsole& console_;
-};
 
 // The directory the program was started in. When it has been removed its path cannot be
 // had (and current_path() would throw); "." still names it, and the disk operations on it
@@ -34,8 +25,9 @@ std::filesystem::path current_directory() {
   return here;
 }
 
-template <typename Run>
-int run_with_terminal(const TerminalOptions& options, Run run) {
+}  // namespace
+
+int run_on_terminal(MainProcedure main_procedure) {
   if (!terminal_attached()) {
     std::fprintf(stderr, "%s: needs a terminal: standard input and output must be a terminal\n",
                  program_invocation_short_name);
@@ -43,7 +35,7 @@ int run_with_terminal(const TerminalOptions& options, Run run) {
   }
   std::optional<Screen> handed_over = take_handed_over_screen();
   bool starts_on_a_screen = handed_over.has_value();
-  TerminalConsole console(options, std::move(handed_over));
+  TerminalConsole console(terminal_options_from_environment(), std::move(handed_over));
   if (!take_terminal()) {
     std::fprintf(stderr, "%s: cannot set up the terminal: %s\n", program_invocation_short_name,
                  std::strerror(errno));
@@ -53,35 +45,16 @@ int run_with_terminal(const TerminalOptions& options, Run run) {
   // first flush shows the program's first screen.
   if (starts_on_a_screen) console.flush();
   Disk disk(current_directory());
-  Machine machine{console, disk};
-  int status = run(machine, console);
+  // Every program of the suite finds the others beside its own binary first, then on
+  // PATH, never in the data directory.
+  TerminalPrograms programs(console, own_directory());
+  Machine machine{console, disk, programs};
+  int status = main_procedure(machine);
   console.give_back();
-  if (!console.failure().empty()) {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, console.failure().c_str());
+  if (!programs.failure().empty()) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, programs.failure().c_str());
   }
   return status;
-}
-
-}  // namespace
-
-// Every program of the suite finds the others beside its own binary first.
-TerminalOptions suite_options() {
-  TerminalOptions options = terminal_options_from_environment();
-  options.first_directory = own_directory();
-  return options;
-}
-
-int run_on_terminal(MainProcedure main_procedure) {
-  return run_with_terminal(suite_options(), [main_procedure](Machine& machine, TerminalConsole&) {
-    return main_procedure(machine);
-  });
-}
-
-int run_on_terminal(LauncherProcedure main_procedure) {
-  return run_with_terminal(suite_options(), [main_procedure](Machine& machine, TerminalConsole& console) {
-    TerminalLauncher launcher(console);
-    return main_procedure(machine, launcher);
-  });
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ const std::map<std::string, std::string, std::less<>>& named_keys() {
         {"idle", std::string()},
     };
     for (int f = 1; f <= 10; ++f) {
-      table["F" + std::to_string(f)] = std::string{'\0', static_cast<char>(scan_f1 + f - 1)};
+      table['F' + std::to_string(f)] = std::string{'\0', static_cast<char>(scan_f1 + f - 1)};
     }
     return table;
   }();
@@ -82,7 +82,7 @@ VirtualConsole::VirtualConsole(std::vector<std::string> keys, std::string date)
 
 void VirtualConsole::cls() { screen_.cls(); }
 
-void VirtualConsole::color(int foreground, int background) {
+void VirtualConsole::color(Colour foreground, Colour background) {
   screen_.color(foreground, background);
 }
 
@@ -122,16 +122,6 @@ void VirtualConsole::pause_seconds(int seconds) {
   events_.push_back("pause " + std::to_string(seconds));
 }
 
-void VirtualConsole::start_program(std::string_view name) {
-  started_program_ = std::string(name);
-  events_.push_back("start " + started_program_);
-}
-
-void VirtualConsole::report_failure(std::string_view message) {
-  failure_ = std::string(message);
-  events_.push_back("failed " + failure_);
-}
-
 const Cell& VirtualConsole::cell(int row, int column) const { return screen_.cell(row, column); }
 
 std::string VirtualConsole::row_text(int row) const {
@@ -150,18 +140,6 @@ int VirtualConsole::beep_count() const {
 
 void VirtualConsole::add_keys(const std::vector<std::string>& keys) {
   keys_.insert(keys_.end(), keys.begin(), keys.end());
-}
-
-std::string run_to_end(int (*main_procedure)(Machine&), Machine& machine,
-                       const VirtualConsole& console) {
-  try {
-    main_procedure(machine);
-  } catch (const OutOfKeys&) {
-    return "out of keys";
-  }
-  if (!console.failure().empty()) return "failed: " + console.failure();
-  if (!console.started_program().empty()) return "started " + console.started_program();
-  return "returned";
 }
 
 }  // namespace platform

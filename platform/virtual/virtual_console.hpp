@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/console.hpp"
-#include "platform/machine.hpp"
 #include "platform/screen.hpp"
 
 namespace platform {
@@ -30,7 +29,7 @@ class VirtualConsole : public Console {
   explicit VirtualConsole(std::vector<std::string> keys = {}, std::string date = "06-15-1996");
 
   void cls() override;
-  void color(int foreground, int background) override;
+  void color(Colour foreground, Colour background) override;
   void locate(int row, int column) override;
   void show_cursor(bool visible) override;
   void print(std::string_view text) override;
@@ -50,9 +49,6 @@ class VirtualConsole : public Console {
   void pause_seconds(int seconds) override;
   std::string system_date() override { return date_; }
 
-  void start_program(std::string_view name) override;
-  void report_failure(std::string_view message) override;
-
   // What the tests look at.
   const Cell& cell(int row, int column) const;
   // Row `row` of the text screen as code page 437 bytes (80, or 40 in graphics mode).
@@ -63,8 +59,8 @@ class VirtualConsole : public Console {
   int current_background() const { return screen_.background; }
   const std::vector<std::string>& events() const { return events_; }
   int beep_count() const;
-  const std::string& started_program() const { return started_program_; }
-  const std::string& failure() const { return failure_; }
+  // Adds a line to the log (the virtual program start writes its events here too).
+  void log_event(std::string event) { events_.push_back(std::move(event)); }
   std::size_t keys_left() const { return keys_.size() - next_key_; }
   void add_keys(const std::vector<std::string>& keys);
   // Seconds of virtual time the pauses took.
@@ -78,15 +74,7 @@ class VirtualConsole : public Console {
   std::size_t next_key_ = 0;
   std::string date_;
   std::vector<std::string> events_;
-  std::string started_program_;
-  std::string failure_;
   int clock_seconds_ = 0;
 };
-
-// Runs a main procedure on a machine whose console is `console` to its end, or until the
-// key script is used up, and says how it ended: "started WV", "out of keys", "returned" or
-// "failed: MESSAGE".
-std::string run_to_end(int (*main_procedure)(Machine&), Machine& machine,
-                       const VirtualConsole& console);
 
 }  // namespace platform

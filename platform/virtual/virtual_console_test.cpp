@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/virtual/virtual_programs.hpp"
+
 namespace {
 
 using platform::VirtualConsole;
@@ -23,7 +25,7 @@ TEST(KeyScript, ParsesNamesAndBraces) {
 
 TEST(VirtualConsole, PrintWrapsAndStaysOnLastRow) {
   VirtualConsole console;
-  console.color(7, 1);
+  console.color(platform::Colour::white, platform::Colour::blue);
   console.locate(25, 79);
   console.print("abc");
   EXPECT_EQ(console.cell(25, 79).character, 'a');
@@ -51,7 +53,8 @@ TEST(VirtualConsole, KeysAndEvents) {
   console.beep();
   console.pause_seconds(1);
   EXPECT_EQ(console.wait_key(), "x");
-  console.start_program("WV");
+  platform::VirtualPrograms programs(console);
+  programs.start_in_place("WV");
   EXPECT_THROW(console.inkey(), platform::OutOfKeys);
   EXPECT_EQ(console.events(),
             (std::vector<std::string>{"key {idle}", "beep", "pause 1", "key x", "start WV"}));

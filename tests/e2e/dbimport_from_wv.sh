@@ -32,8 +32,9 @@ import() {
   e2e_wait_until "the second question" e2e_row_has 9 "PRESS (S) for SW_UPD.DBF or (D) for WV_UPD.DBF"
   e2e_keys "$1"
   # WV redraws at once, so the last line dbimport wrote (row 9, column 1, white on blue) is
-  # read from the pane's output; then WV's own menu leaves row 9 blank.
-  e2e_wait_until "dbimport's last line" grep -q $'\e\\[9;1H\e\\[37;44mEnter Command:' before/output
+  # read from the pane's output: reached by a move to row 9 or, in a full screen, by the
+  # new line after row 8. Then WV's own menu leaves row 9 blank.
+  e2e_wait_until "dbimport's last line" grep -qE $'(\e\\[9;1H|^)\e\\[37;44mEnter Command:' before/output
   : >before/output
   e2e_wait_until "the WV menu after the import" wv_back
   e2e_row_has 25 "Press 1, 2, 3, 4 or Q" || e2e_fail "WV's menu not drawn in full"

@@ -79,21 +79,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       directory.disk().open_record("COM.DAT", common::config_record_length);
   platform::VirtualConsole screen(platform::parse_key_script("{Esc}"));
   fuzz::BoundsCheckedConsole console(screen);
-  platform::Machine machine{console, directory.disk()};
+  platform::VirtualPrograms programs(screen);
+  platform::Machine machine{console, directory.disk(), programs};
   // The texts as the program holds them: a 10-character receiver position from the
   // editor, a 3-character solar flux and a 25-character station name from TEMP.DAT.
-  std::string tx_longitude = chart.texts[0], tx_latitude = chart.texts[1];
-  std::string rx_longitude = common::fixed_text(chart.texts[2], 10);
-  std::string rx_latitude = common::fixed_text(chart.texts[3], 10);
-  std::string chart_date = chart.texts[4];
-  std::string solar_flux = common::fixed_text(chart.texts[5], 3);
-  std::string station_name = common::fixed_text(chart.texts[5], 25);
-  float sunspot_number = chart.sunspot_number, long_path = chart.long_path;
-  float chart_mode = chart.chart_mode, receiver_edited = chart.receiver_edited;
+  propchart::ChartValues values;
+  values.transmitter_longitude = chart.texts[0];
+  values.transmitter_latitude = chart.texts[1];
+  values.receiver_longitude = common::fixed_text(chart.texts[2], 10);
+  values.receiver_latitude = common::fixed_text(chart.texts[3], 10);
+  values.chart_date = chart.texts[4];
+  values.solar_flux_text = common::fixed_text(chart.texts[5], 3);
+  values.station_name = common::fixed_text(chart.texts[5], 25);
+  values.sunspot_number = chart.sunspot_number;
+  values.long_path = chart.long_path;
+  values.chart_mode = chart.chart_mode;
+  values.receiver_edited = chart.receiver_edited;
   std::int16_t chart_target = chart.chart_target;
-  propchart::plot_chart(machine, config_file, chart_target, chart_mode, tx_longitude, tx_latitude,
-                        sunspot_number, solar_flux, station_name, rx_longitude, rx_latitude,
-                        receiver_edited, chart_date, long_path);
+  propchart::plot_chart(machine, config_file, values, chart_target);
   FUZZ_CHECK(screen.keys_left() == 0);
   FUZZ_CHECK(directory.read_file("COM.DAT") ==
              std::vector<std::uint8_t>(chart.config.begin(), chart.config.end()));

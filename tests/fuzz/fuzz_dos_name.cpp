@@ -5,6 +5,7 @@
 // DOS name) is never listed, renamed, removed or written by the operations on DOS names.
 #include <algorithm>
 
+#include "platform/text.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 namespace {

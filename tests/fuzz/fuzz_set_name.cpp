@@ -8,6 +8,7 @@
 #include "common/data_set.hpp"
 #include "common/fixed_text.hpp"
 #include "common/swap_intent.hpp"
+#include "platform/text.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 namespace {

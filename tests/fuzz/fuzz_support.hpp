@@ -33,7 +33,9 @@ class BoundsCheckedConsole : public platform::Console {
   explicit BoundsCheckedConsole(platform::VirtualConsole& inner) : inner_(inner) {}
 
   void cls() override { inner_.cls(); }
-  void color(int foreground, int background) override { inner_.color(foreground, background); }
+  void color(platform::Colour foreground, platform::Colour background) override {
+    inner_.color(foreground, background);
+  }
   void locate(int row, int column) override;
   void show_cursor(bool visible) override { inner_.show_cursor(visible); }
   void print(std::string_view text) override;
@@ -49,8 +51,6 @@ class BoundsCheckedConsole : public platform::Console {
   void beep() override { inner_.beep(); }
   void pause_seconds(int seconds) override { inner_.pause_seconds(seconds); }
   std::string system_date() override { return inner_.system_date(); }
-  void start_program(std::string_view name) override { inner_.start_program(name); }
-  void report_failure(std::string_view message) override { inner_.report_failure(message); }
 
  private:
   int columns() const;

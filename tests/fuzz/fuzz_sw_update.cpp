@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   directory.reset();
   fuzz::lay_out_data_set(directory, input, dbimport::sw_update_file);
   platform::VirtualConsole console;
-  platform::Machine machine{console, directory.disk()};
+  platform::VirtualPrograms programs(console);
+  platform::Machine machine{console, directory.disk(), programs};
   bool rebuilt = dbimport::convert_sw_update(machine, common::decode_config(input.config));
   fuzz::check_after_import(directory, input, dbimport::sw_update_file, rebuilt);
   return 0;

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   directory.reset();
   fuzz::lay_out_data_set(directory, input, dbimport::wv_update_file);
   platform::VirtualConsole console;
-  platform::Machine machine{console, directory.disk()};
+  platform::VirtualPrograms programs(console);
+  platform::Machine machine{console, directory.disk(), programs};
   bool rebuilt = dbimport::convert_wv_update(machine);
   fuzz::check_after_import(directory, input, dbimport::wv_update_file, rebuilt);
   if (!rebuilt) return 0;

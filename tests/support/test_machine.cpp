@@ -28,8 +28,8 @@ void MessageKeepingConsole::pause_seconds(int seconds) {
 TestMachine::TestMachine(std::string_view keys, std::string date)
     : console(platform::parse_key_script(keys), std::move(date)), disk(directory.path()) {}
 
-std::string TestMachine::run(int (*main_procedure)(platform::Machine&)) {
-  return platform::run_to_end(main_procedure, machine, console);
+std::string TestMachine::run(platform::MainProcedure main_procedure) {
+  return platform::run_to_end(main_procedure, machine, programs);
 }
 
 void TestMachine::write_file(std::string_view name, const std::vector<std::uint8_t>& bytes) const {

@@ -10,6 +10,7 @@
 
 #include "platform/machine.hpp"
 #include "platform/virtual/virtual_console.hpp"
+#include "platform/virtual/virtual_programs.hpp"
 
 namespace testing_support {
 
@@ -43,11 +44,12 @@ struct TestMachine {
   ScratchDirectory directory;
   MessageKeepingConsole console;
   platform::Disk disk;
-  platform::Machine machine{console, disk};
+  platform::VirtualPrograms programs{console};
+  platform::Machine machine{console, disk, programs};
 
   // Runs a main procedure to its end or until the key script is used up.
   // Returns "started WV", "out of keys", "returned" or "failed: MESSAGE".
-  std::string run(int (*main_procedure)(platform::Machine&));
+  std::string run(platform::MainProcedure main_procedure);
 
   void write_file(std::string_view name, const std::vector<std::uint8_t>& bytes) const;
   std::vector<std::uint8_t> read_file(std::string_view name) const;

@@ -1,28 +1,40 @@
-// Imports a generated SW_UPD.DBF and WV_UPD.DBF of 100,000 records each on the virtual
-// machine and prints records read per second, broadcast records written per second and
-// the peak memory of the process. Goal: each import under 1 s, peak memory under 50 MB.
+// Runs the whole dbimport program on the virtual machine over a generated SW_UPD.DBF and
+// WV_UPD.DBF (300,000 records each unless a count is given) and prints, from the same run
+// and the same files:
+//   - records per second of the program, and its time beside that of a plain C conversion
+//     of the file (goal: at most 1.5 times) and of a plain read of its records (the floor);
+//   - whether the plain C conversion wrote the very bytes of the program's SWDB.DAT;
+//   - the peak memory of a WV_UPD.DBF import of the count and of three times the count, in
+//     a process of its own (goal: under 32 MB for 300,000 records), and what it grows by
+//     per written record between the two (goal: at most 16 bytes).
+//
+//   dbimport_benchmark [RECORDS]
 
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
-#include "dbimport/sw_update_conversion.hpp"
-#include "dbimport/wv_update_conversion.hpp"
+#include "dbimport/dbimport_program.hpp"
 #include "platform/virtual/virtual_console.hpp"
+#include "platform/virtual/virtual_programs.hpp"
+#include "tools/benchmarks/plain_c_conversion.hpp"
 #include "tools/dbf_writer.hpp"
 
 namespace {
 
-constexpr int record_count = 100000;
+constexpr int default_record_count = 300000;
+constexpr int rounds = 3;
 constexpr std::string_view tune_prefix = "@@TUNE6<F1=";
 
 const char* const stations[] = {"RADIO NEDERLAND", "DEUTSCHE WELLE",   "RADIO AUSTRALIA",
@@ -42,7 +54,7 @@ std::string two_digits(int value) {
 
 // 1 to 3 frequencies, broadcasts of 30 minutes to 2 hours: about 3.5 broadcast records
 // per update record.
-void write_sw_file(const std::filesystem::path& path, std::mt19937& random) {
+void write_sw_file(const std::filesystem::path& path, int record_count, std::mt19937& random) {
   const dbf::Layout& layout = dbf::sw_update_layout();
   std::ofstream out(path, std::ios::binary);
   dbf::write_header(out, layout, record_count, dbf::Date{});
@@ -72,7 +84,7 @@ void write_sw_file(const std::filesystem::path& path, std::mt19937& random) {
 }
 
 // One in twenty records repeats an earlier one.
-void write_wv_file(const std::filesystem::path& path, std::mt19937& random) {
+void write_wv_file(const std::filesystem::path& path, int record_count, std::mt19937& random) {
   const dbf::Layout& layout = dbf::wv_update_layout();
   std::ofstream out(path, std::ios::binary);
   dbf::write_header(out, layout, record_count, dbf::Date{});
@@ -91,57 +103,157 @@ void write_wv_file(const std::filesystem::path& path, std::mt19937& random) {
   dbf::write_end(out);
 }
 
-std::int64_t records_written(const std::filesystem::path& directory) {
-  return static_cast<std::int64_t>(std::filesystem::file_size(directory / "SWDB.DAT")) /
-         common::broadcast_record_length;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+void write_bytes(const fs::path& path, common::Bytes bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
-void report(const char* name, double seconds, std::int64_t written) {
-  std::printf("%-10s %7.3f s  %10.0f records read/s  %10.0f records written/s  (%lld written)\n",
-              name, seconds, record_count / seconds, static_cast<double>(written) / seconds,
-              static_cast<long long>(written));
+std::vector<char> file_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }
 
-template <typename Import>
-double timed(Import import) {
-  auto start = std::chrono::steady_clock::now();
-  import();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// A fresh data directory for one import: the KRV set in use (COM.DAT), the configuration
+// of the WV set (WVCOM.DAT) and a copy of the update file.
+void lay_out_import(const fs::path& directory, const fs::path& update_file) {
+  fs::remove_all(directory);
+  fs::create_directory(directory);
+  common::ConfigRecord config = common::decode_config({});
+  config.set_kind = 1;
+  config.tune_prefix = std::string(tune_prefix);
+  auto bytes = common::encode_config(config);
+  write_bytes(directory / "COM.DAT", bytes);
+  write_bytes(directory / "WVCOM.DAT", bytes);
+  fs::copy_file(update_file, directory / update_file.filename());
+}
+
+// The whole program as a user runs it: Y to import, then S or D for the file.
+void run_program(const fs::path& directory, std::string_view file_key) {
+  platform::VirtualConsole console({"Y", std::string(file_key)});
+  platform::Disk disk(directory);
+  platform::VirtualPrograms programs(console);
+  platform::Machine machine{console, disk, programs};
+  dbimport::run_dbimport(machine);
+}
+
+template <typename Work>
+double seconds_of(Work work) {
+  auto start = Clock::now();
+  work();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::int64_t records_in(const fs::path& database) {
+  return static_cast<std::int64_t>(fs::file_size(database)) / common::broadcast_record_length;
+}
+
+using PlainConversion = long (*)(const char*, const char*, const char*);
+
+// The best of several rounds of the program, the plain C conversion and the plain read,
+// taken in turn so that a busy moment of the machine falls on all three alike.
+void compare(const fs::path& scratch, const fs::path& update_file, std::string_view file_key,
+             PlainConversion plain_conversion, int record_count) {
+  fs::path directory = scratch / "import";
+  fs::path plain_database = scratch / "PLAIN.DAT";
+  double program = 1e9, plain = 1e9, read = 1e9;
+  for (int round = 0; round < rounds; ++round) {
+    lay_out_import(directory, update_file);
+    program = std::min(program, seconds_of([&] { run_program(directory, file_key); }));
+    // Both write a new file: neither pays for cutting down an old one.
+    fs::remove(plain_database);
+    plain = std::min(plain, seconds_of([&] {
+                       plain_conversion(update_file.c_str(), plain_database.c_str(),
+                                        std::string(tune_prefix).c_str());
+                     }));
+    read = std::min(read, seconds_of([&] { plain_c::read_records(update_file.c_str()); }));
+  }
+  bool same = file_bytes(directory / "SWDB.DAT") == file_bytes(plain_database);
+  std::printf("%s  program %.3f s, %.0f records/s (%lld written)\n", update_file.filename().c_str(),
+              program, record_count / program,
+              static_cast<long long>(records_in(directory / "SWDB.DAT")));
+  std::printf("            plain C conversion %.3f s, same bytes: %s; plain read %.4f s\n", plain,
+              same ? "yes" : "NO", read);
+  std::printf("            program / plain C %.2f (goal <= 1.5), program / plain read %.1f\n",
+              program / plain, program / read);
+}
+
+struct Peak {
+  double megabytes;
+  std::int64_t written;
+};
+
+// The high-water mark of this process's resident memory, in MB: that of the program
+// alone, as the process runs nothing else.
+double own_peak_megabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024.0;
+  }
+  return -1;
+}
+
+// A WV_UPD.DBF import in a process of its own, which prints its peak memory.
+Peak import_wv_in_child(const fs::path& scratch, const fs::path& update_file) {
+  fs::path directory = scratch / "memory";
+  lay_out_import(directory, update_file);
+  std::string command =
+      fs::read_symlink("/proc/self/exe").string() + " --import-wv '" + directory.string() + "'";
+  std::FILE* child = popen(command.c_str(), "r");
+  double megabytes = -1;
+  if (child == nullptr || std::fscanf(child, "%lf", &megabytes) != 1) megabytes = -1;
+  if (child != nullptr && pclose(child) != 0) megabytes = -1;
+  return {megabytes, records_in(directory / "SWDB.DAT")};
+}
+
+void measure_memory(const fs::path& scratch, int record_count, std::mt19937& random) {
+  fs::path small = scratch / "WV_UPD.DBF";
+  fs::path large = scratch / "large" / "WV_UPD.DBF";
+  fs::create_directories(large.parent_path());
+  write_wv_file(large, 3 * record_count, random);
+  Peak at_small = import_wv_in_child(scratch, small);
+  Peak at_large = import_wv_in_child(scratch, large);
+  double growth = (at_large.megabytes - at_small.megabytes) * 1024 * 1024 /
+                  static_cast<double>(at_large.written - at_small.written);
+  std::printf(
+      "peak memory of a WV_UPD.DBF import: %d records %.1f MB (goal < 32 MB for 300000), "
+      "%d records %.1f MB\n",
+      record_count, at_small.megabytes, 3 * record_count, at_large.megabytes);
+  std::printf("            %.1f bytes per written record beyond (goal <= 16)\n", growth);
 }
 
 }  // namespace
 
-int main() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dbimport-bench-XXXXXX").string();
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--import-wv") == 0) {
+    run_program(argv[2], "D");
+    std::printf("%.2f\n", own_peak_megabytes());
+    return 0;
+  }
+  int record_count = argc > 1 ? std::atoi(argv[1]) : default_record_count;
+  if (record_count <= 0) {
+    std::fprintf(stderr, "usage: dbimport_benchmark [RECORDS]\n");
+    return 2;
+  }
+  std::string pattern = (fs::temp_directory_path() / "dbimport-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     std::perror("mkdtemp");
     return 1;
   }
-  std::filesystem::path directory = pattern;
+  fs::path scratch = pattern;
   std::mt19937 random(1996);
-  write_sw_file(directory / "SW_UPD.DBF", random);
-  write_wv_file(directory / "WV_UPD.DBF", random);
+  write_sw_file(scratch / "SW_UPD.DBF", record_count, random);
+  write_wv_file(scratch / "WV_UPD.DBF", record_count, random);
 
-  common::ConfigRecord config = common::decode_config({});
-  config.set_kind = 1;
-  config.tune_prefix = std::string(tune_prefix);
-  auto config_bytes = common::encode_config(config);
-  std::ofstream(directory / "COM.DAT", std::ios::binary)
-      .write(reinterpret_cast<const char*>(config_bytes.data()), common::config_record_length);
-
-  platform::VirtualConsole console;
-  platform::Disk disk(directory);
-  platform::Machine machine{console, disk};
-
-  std::printf("dbimport benchmark: %d records per update file\n", record_count);
-  double sw_seconds = timed([&] { dbimport::convert_sw_update(machine, config); });
-  report("SW_UPD.DBF", sw_seconds, records_written(directory));
-  double wv_seconds = timed([&] { dbimport::convert_wv_update(machine); });
-  report("WV_UPD.DBF", wv_seconds, records_written(directory));
-
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
-  std::filesystem::remove_all(directory);
+  std::printf("dbimport benchmark: %d records per update file, best of %d rounds\n", record_count,
+              rounds);
+  compare(scratch, scratch / "SW_UPD.DBF", "S", plain_c::convert_sw, record_count);
+  compare(scratch, scratch / "WV_UPD.DBF", "D", plain_c::convert_wv, record_count);
+  measure_memory(scratch, record_count, random);
+  fs::remove_all(scratch);
   return 0;
 }

@@ -1,10 +1,7 @@
-// Time of one whole chart computation: the 25 hourly predictions of one path.
-// The model keeps the hour-free part of the last path it was asked for, so each chart
-// here alternates between two sunspot numbers one ulp apart: every chart pays for its
-// geometry and control points, as a chart of a new path does.
+// Time of one whole chart computation: the plan of one path (its geometry and control
+// points) and its 25 hourly predictions.
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 
 #include "propchart/muf_model.hpp"
@@ -23,13 +20,12 @@ volatile float sink;
 
 double nanoseconds_per_chart(const SignedPosition& transmitter, const SignedPosition& receiver,
                              float long_path, int charts) {
-  const float sunspots[2] = {100, std::nextafter(100.0f, 200.0f)};
   float sum = 0;
   auto start = std::chrono::steady_clock::now();
   for (int chart = 0; chart < charts; ++chart) {
+    propchart::PathPlan plan = propchart::plan_path(100, transmitter, receiver, "06-15", long_path);
     for (int h = 0; h <= 24; ++h) {
-      propchart::HourPrediction p = propchart::predict_hour(
-          static_cast<float>(h), sunspots[chart % 2], transmitter, receiver, "06-15", long_path);
+      propchart::HourPrediction p = propchart::predict_hour(plan, static_cast<float>(h));
       sum += p.muf + p.lower_limit;
     }
   }

@@ -3,6 +3,7 @@
 //   - the time from start to the complete first screen (goal: under 20 ms), median and
 //     slowest of several starts,
 //   - the bytes sent for one highlight move "]" (goal: at most 300),
+//   - the bytes of the full screen of the chart that Enter then draws,
 //   - the CPU used while it waits at the menu for 2 s (goal: under 1 % of a core).
 // Frames are told apart by the backend's frame marks (SUITE_FRAME_TITLE=1).
 //
@@ -138,11 +139,17 @@ int main() {
   if (move.empty()) return fail("no frame after ]");
   std::size_t mark_bytes = frame_mark(2).size();
 
+  if (write(child.terminal, "\r", 1) != 1) return fail("cannot type");
+  std::string chart = read_until(child, frame_mark(3));
+  if (chart.empty()) return fail("no chart after Enter");
+
   std::printf(
       "first screen:      %.2f ms median, %.2f ms slowest of %d starts (goal < 20 ms), %zu bytes\n",
       first_screen_ms[starts / 2], first_screen_ms.back(), starts, first.size());
   std::printf("highlight move ]:  %zu bytes (goal <= 300), %zu of them the frame mark\n",
               move.size(), mark_bytes);
+  std::printf("chart after Enter:  %zu bytes, %zu of them the frame mark\n", chart.size(),
+              frame_mark(3).size());
   std::printf("idle at the menu:  %.3f %% of a core over 2 s (goal < 1 %%), %zu bytes written\n",
               100.0 * cpu_used / 2.0, idle_bytes);
 

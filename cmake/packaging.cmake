@@ -1,0 +1,42 @@
+# What `cmake --install` puts where, and the Debian package that `cpack -G DEB` makes of it.
+# Installed: the four programs (and the WV stand-in) into bin, their manual pages into
+# share/man/man1 and the sample data set into share/shortwave-suite. The fixture makers,
+# replay, the tests and the benchmarks are tools of this source tree and stay in it.
+set(suite_programs propchart dbimport dbselect linkmode)
+# The programs start WV by its name, beside their own binaries or on PATH, so the stand-in
+# is installed under that name; where the real WV is installed it is left out.
+if(SUITE_INSTALL_WV_STANDIN)
+  list(APPEND suite_programs WV)
+endif()
+
+install(TARGETS ${suite_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(program ${suite_programs})
+  install(FILES ${SUITE_MAN_DIR}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+if(SUITE_SAMPLE_FILES)
+  install(FILES ${SUITE_SAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
+endif()
+
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "Shortwave listener's suite")
+set(CPACK_PACKAGE_CONTACT "Shortwave suite maintainers <maintainers@shortwave-suite.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Terminal programs for a shortwave listener's station")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Four full-screen programs for the record files of a shortwave listener's\n"
+       "station: propchart shows the receiver's last status and charts the maximum\n"
+       "usable frequency of a path over the day, dbimport rebuilds the broadcast\n"
+       "database from a dBASE III update file, dbselect swaps and creates data sets,\n"
+       "and linkmode edits the terminal-link settings of every data set. A stand-in\n"
+       "for the main program WV starts them from a menu. They need a terminal of at\n"
+       "least 80 x 25.")
+set(CPACK_STRIP_FILES ON)
+# The package installs where the build was configured to, which the manual pages name: a
+# package for Debian is configured with -DCMAKE_INSTALL_PREFIX=/usr.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The run-time dependencies (libc, libstdc++, libgcc) are read from the binaries by
+# dpkg-shlibdeps, of the dpkg-dev package.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

@@ -1,0 +1,65 @@
+#include "platform/terminal/terminal_programs.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/system_io.hpp"
+#include "platform/terminal/program_lookup.hpp"
+#include "platform/terminal/screen_handover.hpp"
+#include "platform/terminal/terminal_device.hpp"
+
+namespace platform {
+namespace {
+
+// The status of a child that could not exec the program, as the shell uses it.
+constexpr int exec_failed_status = 127;
+
+}  // namespace
+
+TerminalPrograms::TerminalPrograms(TerminalConsole& console, std::string first_directory)
+    : console_(console), first_directory_(std::move(first_directory)) {}
+
+std::optional<std::string> TerminalPrograms::program_path(std::string_view name) const {
+  return find_program(name, search_directories(first_directory_, std::getenv("PATH")),
+                      is_executable_file);
+}
+
+void TerminalPrograms::start_in_place(std::string_view name) {
+  std::optional<std::string> path = program_path(name);
+  bool handed_over = path && hand_over_screen(console_.screen());
+  console_.give_back();
+  if (path) exec_program(*path, name);
+  int reason = path ? errno : ENOENT;
+  if (handed_over) cancel_handover();
+  std::fprintf(stderr, "%s: cannot start %.*s: %s\n", program_invocation_short_name,
+               static_cast<int>(name.size()), name.data(), std::strerror(reason));
+  std::exit(EXIT_FAILURE);
+}
+
+bool TerminalPrograms::run_and_wait(std::string_view name) {
+  std::optional<std::string> path = program_path(name);
+  if (!path) return false;
+  bool handed_over = hand_over_screen(console_.screen());
+  console_.give_back();
+  ignore_interrupts(true);
+  pid_t child = fork();
+  if (child == 0) {
+    // The child takes Ctrl-C and Ctrl-\ the usual way (exec makes the handlers defaults).
+    ignore_interrupts(false);
+    exec_program(*path, name);
+    _exit(exec_failed_status);
+  }
+  int status = 0;
+  if (child > 0) wait_for_child(child, status);
+  ignore_interrupts(false);
+  if (handed_over) cancel_handover();
+  console_.take_back();
+  return child > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == exec_failed_status);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+# Every program answers --help and --version on standard output with status 0, and an
+# unknown option or an argument on standard error with status 2; none of them needs a
+# terminal or creates a file for it. The third argument is the version the build names.
+source "$(dirname "$0")/lib.sh"
+e2e_init program-options "$1" "$2"
+version=$3
+
+# run PROGRAM ARGUMENTS...: the program in the empty scratch directory without a terminal;
+# its status in $status, its output and errors in the files $out and $err.
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"; e2e_cleanup' EXIT
+run() {
+  status=0
+  (cd "$E2E_DIR" && "$E2E_BIN/$1" "${@:2}" </dev/null >"$out" 2>"$err") || status=$?
+  [[ -z $(ls -A "$E2E_DIR") ]] || e2e_fail "$* left files: $(ls -A "$E2E_DIR")"
+}
+
+for program in propchart dbimport dbselect linkmode WV; do
+  run "$program" --help
+  ((status == 0)) || e2e_fail "$program --help: status $status"
+  [[ $(head -n 1 "$out") == "Usage: $program [OPTION]..." ]] || e2e_fail "$program --help: $(head -n 1 "$out")"
+  grep -q -- "--version" "$out" || e2e_fail "$program --help names no --version"
+  grep -q "^Environment:" "$out" || e2e_fail "$program --help names no environment"
+  long=$(awk 'length($0) > 80' "$out")
+  [[ -z $long ]] || e2e_fail "$program --help: a line over 80 columns: $long"
+  [[ ! -s $err ]] || e2e_fail "$program --help wrote errors: $(cat "$err")"
+
+  run "$program" --version
+  ((status == 0)) || e2e_fail "$program --version: status $status"
+  [[ $(cat "$out") == "$program (shortwave-suite) $version" ]] || e2e_fail "$program --version: $(cat "$out")"
+
+  run "$program" --bogus
+  ((status == 2)) || e2e_fail "$program --bogus: status $status"
+  [[ ! -s $out ]] || e2e_fail "$program --bogus wrote to its output"
+  [[ $(head -n 1 "$err") == "$program: unknown option '--bogus'" ]] || e2e_fail "$program --bogus: $(cat "$err")"
+
+  run "$program" COM.DAT
+  ((status == 2)) || e2e_fail "$program COM.DAT: status $status"
+  grep -q "unexpected argument 'COM.DAT'" "$err" || e2e_fail "$program COM.DAT: $(cat "$err")"
+
+  # Without options the program runs as before: without a terminal it refuses.
+  run "$program"
+  ((status == 1)) || e2e_fail "$program without a terminal: status $status"
+  grep -q "needs a terminal" "$err" || e2e_fail "$program without a terminal: $(cat "$err")"
+done
+
+# A full standard output is reported, not ignored.
+if [[ -w /dev/full ]]; then
+  status=0
+  "$E2E_BIN/propchart" --help >/dev/full 2>"$err" || status=$?
+  ((status == 1)) || e2e_fail "--help into a full output: status $status"
+  grep -q "cannot write" "$err" || e2e_fail "--help into a full output: $(cat "$err")"
+fi
+echo "passed"

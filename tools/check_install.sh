@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the suite as a packager does and checks what it installs: a Release build without
+# the tests, in which GoogleTest may not even be looked for, warnings as errors, into
+# build-release; `cmake --install` into a temporary prefix, whose files, manual pages and
+# programs are checked, with propchart run from there in tmux; then the Debian package,
+# whose fields and files are checked and whose programs run the same way.
+#   bash tools/check_install.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/install_packages.sh
+ensure_packages "${build_packages[@]}" "${package_check_packages[@]}" tmux
+build="build-release"
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DSUITE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+rm -rf "${build:?}/bin"  # only what this configuration builds is looked at below
+cmake --build "$build"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+
+fail() {
+  echo "check_install: $*" >&2
+  exit 1
+}
+
+# What the build without tests made: the programs and the two fixture makers.
+built=$(find "$build/bin" -mindepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')
+[[ $built == "WV dbimport dbselect linkmode make_dbf make_sample_data propchart " ]] ||
+  fail "the build without tests made: $built"
+
+scratch=$(mktemp -d -t suite-install-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expected="bin/WV bin/dbimport bin/dbselect bin/linkmode bin/propchart
+share/man/man1/WV.1.gz share/man/man1/dbimport.1.gz share/man/man1/dbselect.1.gz
+share/man/man1/linkmode.1.gz share/man/man1/propchart.1.gz
+share/shortwave-suite/COM.DAT share/shortwave-suite/SW_UPD.DBF
+share/shortwave-suite/TEMP.DAT share/shortwave-suite/WV_UPD.DBF"
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+[[ $installed == "$(tr '\n' ' ' <<<"$expected")" ]] || fail "installed: $installed"
+
+for page in "$prefix"/share/man/man1/*.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || fail "$(basename "$page"): $warnings"
+done
+
+bash tests/e2e/program_options.sh "$prefix/bin" . "$version"
+bash tests/e2e/installed_suite.sh "$prefix/bin" .
+
+# The Debian package: its fields, its files, and its programs unpacked and run.
+(cd "$build" && cpack -G DEB >/dev/null)
+package=$(ls "$build"/shortwave-suite_"$version"_*.deb)
+info=$(dpkg-deb --info "$package")
+for field in "Package: shortwave-suite" "Version: $version" "Maintainer: " "Depends: .*libc6" \
+  "Depends: .*libstdc\+\+6" "Section: hamradio" "Description: Terminal programs"; do
+  grep -Eq "^ ?$field" <<<"$info" || fail "the package has no '$field': $info"
+done
+contents=$(dpkg-deb --contents "$package")
+for file in ./usr/bin/propchart ./usr/bin/WV ./usr/share/man/man1/propchart.1.gz \
+  ./usr/share/shortwave-suite/TEMP.DAT; do
+  grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
+done
+dpkg-deb --extract "$package" "$scratch/package"
+bash tests/e2e/installed_suite.sh "$scratch/package/usr/bin" .
+
+# Where the real WV is installed, the stand-in and its page are left out.
+cmake -S . -B "$build" -DSUITE_INSTALL_WV_STANDIN=OFF >/dev/null
+cmake --install "$build" --prefix "$scratch/without-wv" >/dev/null
+cmake -S . -B "$build" -DSUITE_INSTALL_WV_STANDIN=ON >/dev/null
+[[ -x $scratch/without-wv/bin/propchart ]] || fail "no propchart without the stand-in"
+[[ ! -e $scratch/without-wv/bin/WV && ! -e $scratch/without-wv/share/man/man1/WV.1.gz ]] ||
+  fail "the WV stand-in is installed with SUITE_INSTALL_WV_STANDIN=OFF"
+echo "check_install: $package"
