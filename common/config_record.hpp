@@ -31,8 +31,7 @@ constexpr std::size_t ctrl_signals = 141;       // 20 characters
 }  // namespace config_offset
 
 // Fields each data set keeps for itself: two bytes each at 12, 116 and 128, and set_kind.
-constexpr std::array<std::size_t, 4> per_set_field_offsets = {12, 116, 128,
-                                                              config_offset::set_kind};
+constexpr std::array<std::size_t, 4> per_set_field_offsets = {12, 116, 128, config_offset::set_kind};
 
 struct ConfigRecord {
   std::array<std::uint8_t, config_record_length> bytes{};

@@ -120,8 +120,7 @@ TEST(DataSet, CreateCopies181BytesOfTheConfiguration) {
   std::vector<std::uint8_t> config(common::config_record_length, 'c');
   t.write_file("COM.DAT", config);
   ASSERT_TRUE(common::create_data_set(t.disk, "ABC"));
-  EXPECT_EQ(t.files(),
-            (Names{"ABCCOM.DAT", "ABCFLAG.DAT", "ABCINDX.DAT", "ABCSWDB.DAT", "COM.DAT"}));
+  EXPECT_EQ(t.files(), (Names{"ABCCOM.DAT", "ABCFLAG.DAT", "ABCINDX.DAT", "ABCSWDB.DAT", "COM.DAT"}));
   std::vector<std::uint8_t> copy = t.read_file("ABCCOM.DAT");
   ASSERT_EQ(copy.size(), 181u);
   EXPECT_TRUE(std::equal(config.begin(), config.end(), copy.begin()));

@@ -79,11 +79,12 @@ std::size_t slots_for(std::size_t records) {
 }
 
 bool same_fields(const common::StoredBroadcast& stored, const std::vector<std::uint8_t>& other) {
-  return std::all_of(compared_fields.begin(), compared_fields.end(), [&](const FieldSpan& span) {
-    return std::equal(stored.begin() + static_cast<std::ptrdiff_t>(span.offset),
-                      stored.begin() + static_cast<std::ptrdiff_t>(span.offset + span.width),
-                      other.begin() + static_cast<std::ptrdiff_t>(span.offset));
-  });
+  return std::all_of(
+      compared_fields.begin(), compared_fields.end(), [&](const FieldSpan& span) {
+        return std::equal(stored.begin() + static_cast<std::ptrdiff_t>(span.offset),
+                          stored.begin() + static_cast<std::ptrdiff_t>(span.offset + span.width),
+                          other.begin() + static_cast<std::ptrdiff_t>(span.offset));
+      });
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ using platform::write_at;
 constexpr int station_title = 17;
 // Titles by region number; the chart spells them differently from the menu's labels.
 constexpr std::array<std::string_view, 16> region_titles = {
-    "C.AMERICA (Belize)", "S.AMERICA (Brasila)", "W.EUROPE (London)",     "SCAND. (Stockholm)",
-    "E.EUROPE (Moscow)",  "MID EAST (Kuwait)",   "C.AFRICA (Zaire)",      "S.AF.(Johannesburg)",
-    "INDIA (New Delhi)",  "FAR EAST (Tokyo)",    "AUSTRALIA (Melbourne)", "SE ASIA (Singapore)",
-    "S.EUROPE (Athens)",  "N.EUROPE (Warsaw)",   "N.AFRICA (Tunis)",      "N.AMERICA (Kansas)",
+    "C.AMERICA (Belize)",  "S.AMERICA (Brasila)",   "W.EUROPE (London)",   "SCAND. (Stockholm)",
+    "E.EUROPE (Moscow)",   "MID EAST (Kuwait)",     "C.AFRICA (Zaire)",    "S.AF.(Johannesburg)",
+    "INDIA (New Delhi)",   "FAR EAST (Tokyo)",      "AUSTRALIA (Melbourne)", "SE ASIA (Singapore)",
+    "S.EUROPE (Athens)",   "N.EUROPE (Warsaw)",     "N.AFRICA (Tunis)",    "N.AMERICA (Kansas)",
 };
 
 struct Label {
@@ -31,38 +31,22 @@ struct Label {
 };
 // In this order: "   R" shares row 9 with the label 30 and is written over its blanks.
 constexpr std::array<Label, 14> axis_labels = {{
-    {24, "      0"},
-    {19, "     10"},
-    {14, "     20"},
-    {9, "     30"},
-    {4, "     40"},
-    {8, "   F"},
-    {9, "   R"},
-    {10, "   E"},
-    {11, "   Q"},
-    {13, "   |"},
-    {15, "   M"},
-    {16, "   h"},
-    {17, "   z"},
+    {24, "      0"}, {19, "     10"}, {14, "     20"}, {9, "     30"}, {4, "     40"},
+    {8, "   F"},     {9, "   R"},     {10, "   E"},     {11, "   Q"},    {13, "   |"},
+    {15, "   M"},     {16, "   h"},     {17, "   z"},
     {25, "  UTC: 0       6      12     18      24"},
 }};
 
 constexpr std::uint16_t dashed_line = 0xCCCC;
-constexpr float top_y = 30;      // 40 MHz
+constexpr float top_y = 30;     // 40 MHz
 constexpr float bottom_y = 190;  // 0 MHz
 
 struct Frame {
   int x1, y1, x2, y2;
 };
 constexpr std::array<Frame, 8> frame_lines = {{
-    {60, 30, 60, 190},
-    {61, 30, 61, 190},
-    {60, 190, 300, 190},
-    {60, 189, 300, 189},
-    {300, 30, 300, 190},
-    {299, 30, 299, 190},
-    {300, 30, 60, 30},
-    {300, 31, 60, 31},
+    {60, 30, 60, 190}, {61, 30, 61, 190}, {60, 190, 300, 190}, {60, 189, 300, 189},
+    {300, 30, 300, 190}, {299, 30, 299, 190}, {300, 30, 60, 30}, {300, 31, 60, 31},
 }};
 
 void draw_frame(platform::Console& console) {
@@ -150,8 +134,7 @@ CurveY curve_y(float muf, float lower_limit) {
 // (the default rounding mode).
 int pixel_of(float coordinate) { return static_cast<int>(std::nearbyint(coordinate)); }
 
-void draw_curves(platform::Console& console, int x, const CurveY& now, int xp,
-                 const CurveY& before) {
+void draw_curves(platform::Console& console, int x, const CurveY& now, int xp, const CurveY& before) {
   console.line(x, pixel_of(now.muf), xp, pixel_of(before.muf), platform::solid_line);
   console.line(x, pixel_of(now.muf + 1), xp, pixel_of(before.muf + 1), platform::solid_line);
   console.line(x, pixel_of(now.lower), xp, pixel_of(before.lower), platform::solid_line);

@@ -124,11 +124,10 @@ TEST_F(ChartTest, LpOnlyForALongPathFlagOfExactlyOne) {
 TEST_F(ChartTest, FrameIsTwoPixelsThickWithGridMarks) {
   plot();
   const int set[][2] = {
-      {60, 100},  {61, 100},  {299, 100}, {300, 100}, {150, 30}, {150, 31}, {150, 189},
-      {150, 190}, {79, 170},  {80, 170},  {81, 170},  {80, 169}, {80, 171},  // a cross at 2 h, 5
-                                                                             // MHz
-      {80, 191},  {280, 191},  // ticks below the time axis
-      {60, 49},   {60, 191},
+      {60, 100}, {61, 100}, {299, 100}, {300, 100}, {150, 30}, {150, 31}, {150, 189}, {150, 190},
+      {79, 170}, {80, 170}, {81, 170}, {80, 169}, {80, 171},  // a cross at 2 h, 5 MHz
+      {80, 191}, {280, 191},                                   // ticks below the time axis
+      {60, 49}, {60, 191},
   };
   for (const auto& p : set) EXPECT_TRUE(console.pixel(p[0], p[1])) << p[0] << "," << p[1];
   const int clear[][2] = {{59, 100}, {62, 120}, {301, 100}, {80, 192}, {78, 170}, {80, 168}};
@@ -212,12 +211,12 @@ TEST_F(ChartTest, HalfwayCoordinatesGoToTheEvenPixel) {
   // Samples whose y lies exactly halfway between two pixels in single precision. The
   // second MUF line is drawn at yM + 1, itself halfway, so it lands two pixels lower.
   const HalfwayCase cases[] = {
-      {11, 3, 0, 0, 16, 2, 172},   // 172.5
-      {7, 5, 200, 1, 21, 0, 164},  // 164.5
-      {7, 5, 200, 1, 21, 1, 166},  // 165.5
-      {7, 5, 200, 1, 21, 3, 156},  // 156.5
-      {11, 6, 150, 1, 22, 0, 90},  // 90.5
-      {11, 6, 150, 1, 22, 1, 92},  // 91.5
+      {11, 3, 0, 0, 16, 2, 172},     // 172.5
+      {7, 5, 200, 1, 21, 0, 164},    // 164.5
+      {7, 5, 200, 1, 21, 1, 166},    // 165.5
+      {7, 5, 200, 1, 21, 3, 156},    // 156.5
+      {11, 6, 150, 1, 22, 0, 90},    // 90.5
+      {11, 6, 150, 1, 22, 1, 92},    // 91.5
   };
   for (const HalfwayCase& c : cases) {
     console.lines.clear();

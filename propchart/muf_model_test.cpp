@@ -16,8 +16,11 @@ using propchart_test::region;
 TEST(ArcCos, UsesTheConstant1Point5708) {
   const float half_pi = propchart::geometry_pi() / 2;
   const float cases[][2] = {
-      {0, 1.5708f},           {0.5f, 1.5708f - 0.5235988f}, {-0.5f, 1.5708f + 0.5235988f},
-      {1, 1.5708f - half_pi}, {-1, 1.5708f + half_pi},
+      {0, 1.5708f},
+      {0.5f, 1.5708f - 0.5235988f},
+      {-0.5f, 1.5708f + 0.5235988f},
+      {1, 1.5708f - half_pi},
+      {-1, 1.5708f + half_pi},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(propchart::arc_cos(c[0]), c[1]) << c[0];
   EXPECT_LT(propchart::arc_cos(1), 1e-5f);
@@ -31,8 +34,8 @@ struct FractionsCase {
 
 TEST(ControlPointFractions, RunFromHalfOverNuToItsMirrorInclusive) {
   const FractionsCase cases[] = {
-      {1, {0.5f}},     // one point in the middle (the step is -0.0001)
-      {1.00005f, {}},  // negative step, start below the end: no point
+      {1, {0.5f}},                // one point in the middle (the step is -0.0001)
+      {1.00005f, {}},             // negative step, start below the end: no point
       {1.0003f, {0.49985f, 0.50005f}},
       {2, {0.25f, 0.7499f}},
       {5, {0.1f, 0.8999f}},
@@ -55,21 +58,9 @@ TEST(ControlPointFractions, ZeroStepTakesOnePointAndEnds) {
 
 TEST(HopLengthFactor, ChangesAtEvery500Km) {
   const float cases[][2] = {
-      {0, 1},
-      {499.9f, 1},
-      {500, 1.004f},
-      {999.9f, 1.004f},
-      {1000, 1.02f},
-      {1499.9f, 1.02f},
-      {1500, 1.042f},
-      {2000, 1.066f},
-      {2500, 1.09f},
-      {3000, 1.114f},
-      {3499.9f, 1.114f},
-      {3500, 1.146f},
-      {3999.9f, 1.146f},
-      {4000, 1.188f},
-      {20000, 1.188f},
+      {0, 1},          {499.9f, 1},     {500, 1.004f},   {999.9f, 1.004f}, {1000, 1.02f},
+      {1499.9f, 1.02f}, {1500, 1.042f}, {2000, 1.066f},  {2500, 1.09f},    {3000, 1.114f},
+      {3499.9f, 1.114f}, {3500, 1.146f}, {3999.9f, 1.146f}, {4000, 1.188f}, {20000, 1.188f},
   };
   for (const auto& c : cases) EXPECT_EQ(propchart::hop_length_factor(c[0]), c[1]) << c[0];
 }
@@ -90,12 +81,12 @@ struct ShiftCase {
 
 TEST(ShiftedHour, OneHourPer15DegreesWrappedIntoTheDay) {
   const ShiftCase cases[] = {
-      {10, 90, 60, 45, 12}, {10, 90, 60, 200, 8}, {23, 0, -30, 90, 1},
-      {1, 0, 45, 270, 22},  {5, 20, 20, 100, 5},  {12, -170, 160, 10, 34 - 24},
+      {10, 90, 60, 45, 12},  {10, 90, 60, 200, 8},  {23, 0, -30, 90, 1},
+      {1, 0, 45, 270, 22},   {5, 20, 20, 100, 5},   {12, -170, 160, 10, 34 - 24},
   };
   for (const ShiftCase& c : cases) {
-    EXPECT_FLOAT_EQ(
-        propchart::shifted_hour(c.hour, c.receiver_longitude, c.point_longitude, c.beam), c.shifted)
+    EXPECT_FLOAT_EQ(propchart::shifted_hour(c.hour, c.receiver_longitude, c.point_longitude, c.beam),
+                    c.shifted)
         << c.hour << " " << c.receiver_longitude << " " << c.point_longitude << " " << c.beam;
   }
 }
@@ -120,15 +111,15 @@ TEST(SegmentEstimate, ReferenceValues) {
   const EstimateCase cases[] = {
       // control point longitude beyond 2p is brought back; the latitude and day-length factors
       {22, 40, {69.7f, -40.9f}, {78.6f, -64.2f}, "07-15", 4.59453535f},
-      {9, 100, {-28.5f, 10.9f}, {24.1f, 24.6f}, "04-18", 25.5566559f},     // hemispheres; w = 0.5
-      {2, 190, {-57.2f, 84.6f}, {-40.9f, 73.4f}, "01-24", 22.6452179f},    // sunset after 24
-      {23, 10, {0.4f, -175.2f}, {3.6f, -119.4f}, "12-27", 19.2803459f},    // sunrise before 0
-      {1, 120, {54.3f, -16.3f}, {52.7f, -11.3f}, "12-12", 3.45764518f},    // noon after 24
-      {17, 40, {-86.3f, 5.5f}, {-89.9f, 44.6f}, "06-12", 2.62802482f},     // the sun stays low
+      {9, 100, {-28.5f, 10.9f}, {24.1f, 24.6f}, "04-18", 25.5566559f},  // hemispheres; w = 0.5
+      {2, 190, {-57.2f, 84.6f}, {-40.9f, 73.4f}, "01-24", 22.6452179f},  // sunset after 24
+      {23, 10, {0.4f, -175.2f}, {3.6f, -119.4f}, "12-27", 19.2803459f},  // sunrise before 0
+      {1, 120, {54.3f, -16.3f}, {52.7f, -11.3f}, "12-12", 3.45764518f},  // noon after 24
+      {17, 40, {-86.3f, 5.5f}, {-89.9f, 44.6f}, "06-12", 2.62802482f},   // the sun stays low
       {6, 100, {-73.5f, -139.3f}, {-89.9f, 141.9f}, "06-10", 9.1510458f},  // not quite low
-      {21, 60, {24.1f, 123.6f}, {-44.3f, 156.6f}, "08-06", 34.0698051f},   // obliquity at most p/2
-      {10, 110, {4.9f, 72.6f}, {-6.3f, 81.1f}, "10-21", 11.0323544f},      // the least day value
-      {6, 30, {87.8f, 109.3f}, {89.9f, 126.1f}, "08-07", 2.80213571f},  // 0.000999999 near the pole
+      {21, 60, {24.1f, 123.6f}, {-44.3f, 156.6f}, "08-06", 34.0698051f},  // obliquity at most p/2
+      {10, 110, {4.9f, 72.6f}, {-6.3f, 81.1f}, "10-21", 11.0323544f},     // the least day value
+      {6, 30, {87.8f, 109.3f}, {89.9f, 126.1f}, "08-07", 2.80213571f},   // 0.000999999 near the pole
   };
   for (const EstimateCase& c : cases) {
     EXPECT_EQ(propchart::estimate_segment_muf(c.hour, c.sunspot_number, c.start, c.end, c.date),
@@ -157,11 +148,13 @@ TEST(SegmentEstimate, DegenerateSegmentsGiveFiniteEstimates) {
     SignedPosition a, b;
   };
   const Segment segments[] = {
-      {{40, 20}, {40, 20}},                            // zero length
-      {{0, 0}, {0, 0}},         {{10, 20}, {40, 20}},  // along a meridian
-      {{60, 20}, {90, 0}},                             // end point at a pole
-      {{80, 0}, {80, 180}},                            // control point at the pole
-      {{-80, 30}, {-80, -150}}, {{0, 0}, {0, 180}},    // antipodal
+      {{40, 20}, {40, 20}},   // zero length
+      {{0, 0}, {0, 0}},
+      {{10, 20}, {40, 20}},   // along a meridian
+      {{60, 20}, {90, 0}},    // end point at a pole
+      {{80, 0}, {80, 180}},   // control point at the pole
+      {{-80, 30}, {-80, -150}},
+      {{0, 0}, {0, 180}},     // antipodal
   };
   for (const Segment& s : segments) {
     for (float hour = 0; hour <= 24; hour += 3) {
@@ -280,9 +273,9 @@ TEST(PredictHour, DegeneratePathsGiveFiniteValues) {
             propchart::predict_hour(propchart::plan_path(path.sunspots, path.transmitter,
                                                          path.receiver, "06-15", long_path),
                                     t);
-        SCOPED_TRACE(testing::Message()
-                     << path.transmitter.latitude << " " << path.transmitter.longitude << " long "
-                     << long_path << " hour " << t);
+        SCOPED_TRACE(testing::Message() << path.transmitter.latitude << " "
+                                        << path.transmitter.longitude << " long " << long_path
+                                        << " hour " << t);
         EXPECT_TRUE(std::isfinite(prediction.muf));
         EXPECT_TRUE(std::isfinite(prediction.lower_limit));
         EXPECT_TRUE(std::isfinite(prediction.beam));
