@@ -72,8 +72,9 @@ TEST_F(SelectorTest, ListShowsStoredSetsButNotTheSetInUse) {
   EXPECT_EQ(row(15).substr(0, 22), "ABC" + std::string(16, ' ') + "WV ");
   EXPECT_EQ(row(15).find("KRV"), std::string::npos);
   EXPECT_EQ(row(9).substr(0, 21), "Enter File Name:     ");
-  EXPECT_EQ(row_colours(t.console, 9), std::string(80, '7') + "\n" + std::string(16, '1') +
-                                           std::string(4, '0') + std::string(60, '1'));
+  EXPECT_EQ(row_colours(t.console, 9),
+            "77777777777777777777777777777777777777777777777777777777777777777777777777777777\n"
+            "11111111111111110000111111111111111111111111111111111111111111111111111111111111");
   EXPECT_EQ(t.console.cursor_row(), 9);
   EXPECT_EQ(t.console.cursor_column(), 17);
   EXPECT_TRUE(t.console.cursor_visible());

@@ -5,11 +5,13 @@
 
 #include "common/config_record.hpp"
 #include "common/receiver_state_record.hpp"
+#include "propchart/test_fixtures.hpp"
 #include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
 
+using propchart_test::write_station_files;
 using testing_support::row_colours;
 using testing_support::screen_row;
 using testing_support::TestMachine;
@@ -23,18 +25,6 @@ std::vector<std::uint8_t> config_bytes(std::string latitude, std::string longitu
   config.receiver_latitude = std::move(latitude);
   config.receiver_longitude = std::move(longitude);
   return as_vector(common::encode_config(config));
-}
-
-// A receiving station in Kansas listening to London.
-void write_station_files(TestMachine& test) {
-  test.write_file("COM.DAT", config_bytes(" 39\xF8 06' N", " 94\xF8 38' W"));
-  common::ReceiverStateRecord state;
-  state.sunspot_number = 104.96f;
-  state.solar_flux_text = "150";
-  state.station_name = "BBC WORLD SERVICE";
-  state.transmitter_latitude = " 51\xF8 30' N";
-  state.transmitter_longitude = " 00\xF8 07' W";
-  test.write_file("TEMP.DAT", as_vector(common::encode_receiver_state(state)));
 }
 
 std::string run_menu(TestMachine& test) {

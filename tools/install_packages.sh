@@ -17,7 +17,10 @@ ensure_packages() {
 }
 
 # shellcheck disable=SC2034  # read by the scripts that source this file
-build_packages=(cmake ninja-build g++ libgtest-dev)
+build_packages=(cmake ninja-build g++ libgtest-dev zlib1g-dev)
 # man-db checks the manual pages, dpkg-dev computes the Debian package's dependencies.
 # shellcheck disable=SC2034
 package_check_packages=(man-db dpkg-dev)
+# The end-to-end test of the chart image: xterm in VT340 mode under Xvfb, screenshots.
+# shellcheck disable=SC2034
+xterm_test_packages=(xterm xvfb xdotool x11-apps imagemagick fonts-dejavu-core)

@@ -57,4 +57,11 @@ int run_on_terminal(MainProcedure main_procedure) {
   return status;
 }
 
+int run_program_main(const ProgramDescription& program, int argc, char** argv,
+                     MainProcedure main_procedure) {
+  CommandLine command_line = read_command_line(program, argc, argv);
+  if (command_line.exit_status) return *command_line.exit_status;
+  return run_on_terminal(main_procedure);
+}
+
 }  // namespace platform

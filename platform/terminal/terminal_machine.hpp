@@ -2,6 +2,7 @@
 // The real backend: runs a program's main procedure on the Linux terminal it was started
 // from, with the current directory as its disk.
 
+#include "platform/command_line.hpp"
 #include "platform/machine.hpp"
 
 namespace platform {
@@ -13,5 +14,10 @@ namespace platform {
 // looked up in the directory of the running program's own binary first, then on PATH,
 // never in the data directory.
 int run_on_terminal(MainProcedure main_procedure);
+
+// A program's whole main(): --help, --version and a wrong command line end it at once, as
+// read_command_line says; otherwise the procedure runs on the terminal.
+int run_program_main(const ProgramDescription& program, int argc, char** argv,
+                     MainProcedure main_procedure);
 
 }  // namespace platform

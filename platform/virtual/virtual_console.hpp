@@ -50,6 +50,7 @@ class VirtualConsole : public Console {
   std::string system_date() override { return date_; }
 
   // What the tests look at.
+  const Screen& screen() const { return screen_; }
   const Cell& cell(int row, int column) const;
   // Row `row` of the text screen as code page 437 bytes (80, or 40 in graphics mode).
   std::string row_text(int row) const;

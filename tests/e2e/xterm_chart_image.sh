@@ -1,0 +1,133 @@
+# The chart as a sixel image in a real terminal: Debian's xterm in VT340 mode under Xvfb.
+# ENTER on the first menu entry; the window's picture area, scaled back, is pixel for
+# pixel replay's chart.png of the same entry; the blinking "Esc" changes only its three
+# cells; a larger window gets the same picture again; Esc gives back the text screen
+# exactly as it was before the chart.
+# Skips (status 77) when xterm, Xvfb, xdotool, xwd or ImageMagick is not installed.
+source "$(dirname "$0")/lib.sh"
+e2e_init xterm-chart "$1" "$2"
+
+for tool in Xvfb xterm xdotool xwd convert compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (tools/run_tests.sh installs it)"
+    exit 77
+  fi
+done
+e2e_sample_data
+
+xvfb_pid="" xterm_pid=""
+stop_x() {
+  [[ -n $xterm_pid ]] && kill "$xterm_pid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  e2e_cleanup
+}
+trap stop_x EXIT
+
+# Xvfb names its display on the descriptor once it accepts clients: no waiting by guess.
+exec {xvfb_out}< <(exec Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x800x24 2>/dev/null)
+xvfb_pid=$!
+read -r -t 20 display <&"$xvfb_out" || e2e_fail "Xvfb did not start"
+export DISPLAY=:$display
+
+# Frames are marked in the window title ("frame N"); the program's status goes to a file.
+xterm -ti vt340 -b 0 -bw 0 +sb -geometry 80x25+0+0 -fa Monospace -fs 12 -bg black -fg white \
+  -title start -e bash -c "cd '$E2E_DIR' && SUITE_FRAME_TITLE=1 PATH='$E2E_BIN':\$PATH propchart" \
+  >/dev/null 2>&1 &
+xterm_pid=$!
+win=$(timeout 20 xdotool search --sync --name '^frame [0-9]+$' | head -n 1) ||
+  e2e_fail "no xterm window with a frame mark"
+xdotool mousemove 20 20
+
+frame_number() { xdotool getwindowname "$win" | sed -n 's/^frame \([0-9]*\)$/\1/p'; }
+# until_true WHAT COMMAND...: re-checks COMMAND until it holds (each check takes a
+# screenshot or reads the title, so the loop only paces itself briefly).
+until_true() {
+  local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || e2e_fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+frame_after() { local now; now=$(frame_number); [[ -n $now ]] && ((now > $1)); }
+screenshot() { xwd -id "$win" -silent | convert xwd:- -threshold 50% "$1"; }
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+until_true "the menu" frame_after 0
+screenshot "$E2E_DIR/menu.png"
+geometry=$(identify -format '%w %h' "$E2E_DIR/menu.png")
+read -r width height <<<"$geometry"
+cell_width=$((width / 80)) cell_height=$((height / 25))
+
+# The layout of the image: the largest whole factor that fits 80 x 24 cells (a sixel
+# image reaching the last row would scroll the screen), centred.
+scale=$(((80 * cell_width) / 320))
+((scale > (24 * cell_height) / 200)) && scale=$(((24 * cell_height) / 200))
+((scale >= 1)) || e2e_fail "cells of ${cell_width}x$cell_height are too small for an image"
+left=$(((80 * cell_width - 320 * scale) / 2))
+top=$(((25 * cell_height - 200 * scale) / 2))
+((top > 24 * cell_height - 200 * scale)) && top=$((24 * cell_height - 200 * scale))
+area="$((320 * scale))x$((200 * scale))+$left+$top"
+
+"$E2E_BIN/replay" propchart --dir "$E2E_DIR" --keys "{Enter}" --date "$(date +%m-%d-%Y)" \
+  --out "$E2E_DIR/replay" >/dev/null || e2e_fail "replay"
+convert "$E2E_DIR/replay/chart.png" -threshold 50% "$E2E_DIR/expected.png"
+
+# The picture area scaled back: each block of scale x scale pixels must be one colour.
+picture_scaled_back() {
+  convert "$1" -crop "$area" +repage "$E2E_DIR/area.png"
+  convert "$E2E_DIR/area.png" -sample 320x200 "$2"
+  convert "$2" -sample "$((320 * scale))x$((200 * scale))" "$E2E_DIR/blocks.png"
+  [[ $(differing_pixels "$E2E_DIR/area.png" "$E2E_DIR/blocks.png") == 0 ]] ||
+    e2e_fail "pixels of the picture are not clean ${scale}x$scale blocks"
+}
+# Blacks out the three cells of "Esc" (picture pixels 0-23 x 0-7).
+without_esc() { convert "$1" -fill black -draw "rectangle 0,0 23,7" "$2"; }
+
+chart_matches() {
+  screenshot "$E2E_DIR/shot.png"
+  picture_scaled_back "$E2E_DIR/shot.png" "$E2E_DIR/back.png"
+  [[ $(differing_pixels "$E2E_DIR/back.png" "$E2E_DIR/expected.png") == 0 ]]
+}
+esc_shown() {
+  screenshot "$E2E_DIR/shot.png"
+  picture_scaled_back "$E2E_DIR/shot.png" "$E2E_DIR/back.png"
+  [[ $(differing_pixels "$E2E_DIR/back.png" "$E2E_DIR/expected.png") != 0 ]] || return 1
+  without_esc "$E2E_DIR/back.png" "$E2E_DIR/back_masked.png"
+  without_esc "$E2E_DIR/expected.png" "$E2E_DIR/expected_masked.png"
+  [[ $(differing_pixels "$E2E_DIR/back_masked.png" "$E2E_DIR/expected_masked.png") == 0 ]] ||
+    e2e_fail "the blinking Esc changed pixels outside its cells"
+}
+# Nothing but the picture is lit: the window outside the picture area is black.
+outside_is_black() {
+  local lit
+  lit=$(convert "$E2E_DIR/shot.png" -fill black \
+    -draw "rectangle $left,$top $((left + 320 * scale - 1)),$((top + 200 * scale - 1))" \
+    -format '%[fx:maxima]' info:)
+  [[ $lit == 0 ]] || e2e_fail "pixels lit outside the picture"
+}
+
+before_chart=$(frame_number)
+xdotool key Return
+until_true "a new frame" frame_after "$before_chart"
+until_true "the chart as replay draws it" chart_matches
+outside_is_black
+until_true "Esc blinking" esc_shown
+
+# A larger window: the screen is drawn anew, the picture where it was and nothing else.
+before_resize=$(frame_number)
+xdotool windowsize "$win" $((width + 3 * cell_width)) $((height + 2 * cell_height))
+until_true "a frame after the resize" frame_after "$before_resize"
+until_true "the chart again after the resize" chart_matches
+outside_is_black
+xdotool windowsize "$win" "$width" "$height"
+
+before_escape=$(frame_number)
+xdotool key Escape
+until_true "a new frame" frame_after "$before_escape"
+menu_again() {
+  screenshot "$E2E_DIR/shot.png"
+  [[ $(differing_pixels "$E2E_DIR/shot.png" "$E2E_DIR/menu.png") == 0 ]]
+}
+until_true "the menu exactly as before the chart" menu_again
+echo "passed"
