@@ -1,4 +1,3 @@
-#include "platform/command_line.hpp"
 #include "platform/terminal/terminal_machine.hpp"
 #include "propchart/chart_export.hpp"
 #include "propchart/propagation_menu.hpp"

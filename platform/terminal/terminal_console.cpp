@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/disk.hpp"
 #include "platform/local_date.hpp"
 #include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
@@ -206,6 +207,11 @@ void TerminalConsole::give_back() {
   if (options_.frame_marks) write_all(STDOUT_FILENO, ansi::title("frame 0"));
   write_all(STDOUT_FILENO, chart_images_.leave());
   give_back_terminal();
+  // A data file that was refused (a symlink, FIFO, device or case twin) is named once the
+  // terminal is the shell's again.
+  for (const std::string& refused : take_refused_files()) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, refused.c_str());
+  }
 }
 
 void TerminalConsole::take_back() {
