@@ -78,7 +78,7 @@ class TerminalConsole : public Console {
   TerminalOptions options_;
   Screen screen_;
   std::optional<TerminalFrame> shown_;  // nullopt: the terminal's content is unknown
-  ChartImages chart_images_;
+  ChartImages chart_images_{options_.traits.linux_console};
   bool dirty_ = true;
   long frame_count_ = 0;
   std::string input_;
