@@ -32,7 +32,7 @@ function(suite_program name)
   target_link_libraries(${name}_lib PUBLIC common platform)
 
   add_executable(${binary} main.cpp)
-  target_link_libraries(${binary} PRIVATE ${name}_lib platform_terminal platform_command_line)
+  target_link_libraries(${binary} PRIVATE ${name}_lib platform_terminal)
 
   if(BUILD_TESTING)
     add_executable(${name}_tests ${tests})

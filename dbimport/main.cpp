@@ -1,5 +1,4 @@
 #include "dbimport/dbimport_program.hpp"
-#include "platform/command_line.hpp"
 #include "platform/terminal/terminal_machine.hpp"
 
 namespace {
@@ -13,7 +12,5 @@ constexpr platform::ProgramDescription program{
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::CommandLine command_line = platform::read_command_line(program, argc, argv);
-  if (command_line.exit_status) return *command_line.exit_status;
-  return platform::run_on_terminal(dbimport::run_dbimport);
+  return platform::run_program_main(program, argc, argv, dbimport::run_dbimport);
 }

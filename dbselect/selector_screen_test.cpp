@@ -16,12 +16,6 @@ std::string padded(std::string text) {
   return text;
 }
 
-std::string colour_line(const std::vector<std::pair<int, char>>& runs) {
-  std::string line;
-  for (auto [count, digit] : runs) line += std::string(static_cast<std::size_t>(count), digit);
-  return line;
-}
-
 TEST(StoredSetNames, FromTheConfigurationFileNames) {
   Names dat = {"WVCOM.DAT", "COM.DAT",  "SWDB.DAT",     "KRVSWDB.DAT", "KRVCOM.DAT",
                "XCOM.DAT",  "TEMP.DAT", "ABCDECOM.DAT", "FILENAME.DAT"};
@@ -50,11 +44,13 @@ TEST(SelectorScreen, RowsTextsAndColours) {
 
   EXPECT_EQ(screen_row(console, 12),
             padded(std::string(21, ' ') + "LIST OF OTHER AVAILABLE DATA FILES"));
-  EXPECT_EQ(row_colours(console, 12), colour_line({{21, '7'}, {34, '4'}, {25, '7'}}) + "\n" +
-                                          colour_line({{21, '1'}, {34, '2'}, {25, '1'}}));
+  EXPECT_EQ(row_colours(console, 12),
+            "77777777777777777777744444444444444444444444444444444447777777777777777777777777\n"
+            "11111111111111111111122222222222222222222222222222222221111111111111111111111111");
   EXPECT_EQ(screen_row(console, 13), padded(std::string(29, ' ') + "File in Use: ZZ"));
-  EXPECT_EQ(row_colours(console, 13), colour_line({{29, '7'}, {15, '4'}, {36, '7'}}) + "\n" +
-                                          colour_line({{29, '1'}, {15, '2'}, {36, '1'}}));
+  EXPECT_EQ(row_colours(console, 13),
+            "77777777777777777777777777777444444444444444777777777777777777777777777777777777\n"
+            "11111111111111111111111111111222222222222222111111111111111111111111111111111111");
   EXPECT_EQ(screen_row(console, 15),
             padded("ABC" + std::string(16, ' ') + "KRV" + std::string(17, ' ') + "TEMP" +
                    std::string(16, ' ') + "WV"));

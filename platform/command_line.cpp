@@ -19,7 +19,7 @@ constexpr std::array<ProgramOption, 2> common_options = {{
 // named here too (and in the manual pages' ENVIRONMENT).
 constexpr std::array<EnvironmentSetting, 5> terminal_environment = {{
     {"TERM", "linux...: bright colours as the Linux console shows them"},
-    {"PATH", "where the programs that start each other are looked up"},
+    {"PATH", "the absolute folders searched after the program's own one"},
     {"SUITE_NOW", "YYYY-MM-DDTHH:MM: the UTC time that stands in for the clock"},
     {"SUITE_FRAME_TITLE", "1: each finished screen sets the title \"frame N\" (tests)"},
     {"SUITE_SCREEN", "set by the suite: the screen handed to the next program"},

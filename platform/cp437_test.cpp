@@ -9,11 +9,11 @@ TEST(Cp437, GlyphsOfTheSuitesScreens) {
     std::uint8_t code;
     const char* utf8;
   };
-  for (const Case& c : {Case{0x00, " "}, Case{0x01, "☺"}, Case{0x1B, "←"}, Case{0x7F, "⌂"},
-                        Case{'A', "A"}, Case{186, "║"}, Case{187, "╗"}, Case{188, "╝"},
-                        Case{200, "╚"}, Case{201, "╔"}, Case{203, "╦"}, Case{205, "═"},
-                        Case{219, "█"}, Case{220, "▄"}, Case{223, "▀"}, Case{248, "°"},
-                        Case{0xFF, "\u00A0"}}) {
+  for (const Case& c :
+       {Case{0x00, " "}, Case{0x01, "☺"}, Case{0x1B, "←"}, Case{0x7F, "⌂"}, Case{'A', "A"},
+        Case{186, "║"}, Case{187, "╗"}, Case{188, "╝"}, Case{200, "╚"}, Case{201, "╔"},
+        Case{203, "╦"}, Case{205, "═"}, Case{219, "█"}, Case{220, "▄"}, Case{223, "▀"},
+        Case{248, "°"}, Case{0xFF, "\u00A0"}}) {
     EXPECT_EQ(platform::cp437_to_utf8(c.code), c.utf8) << int(c.code);
   }
 }
@@ -45,7 +45,9 @@ TEST(Cp437, NoCodeBecomesAControlByte) {
 }
 
 TEST(Cp437, TextIsConvertedByteByByte) {
-  EXPECT_EQ(platform::cp437_text_to_utf8(" 94\xF8" "38'W\xBA"), " 94°38'W║");
+  EXPECT_EQ(platform::cp437_text_to_utf8(" 94\xF8"
+                                         "38'W\xBA"),
+            " 94°38'W║");
 }
 
 TEST(Cp437, TypedCharactersMapBack) {

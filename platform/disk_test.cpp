@@ -16,8 +16,8 @@ TEST(DosName, AcceptsOnly8Dot3OfDosCharacters) {
   for (const char* name : {"COM.DAT", "com.dat", "KRVSWDB.DAT", "A", "SW_UPD.DBF", "A1!.$$$"}) {
     EXPECT_TRUE(platform::is_dos_name(name)) << name;
   }
-  for (const char* name : {"", ".DAT", "ABCDEFGHI.DAT", "A.DATA", "A.", "A B.DAT", "A/B.DAT",
-                           "..", "A.B.C", "A\x1B.DAT", "\xC3\xA9T\xC3\xA9.DAT", "A*.DAT"}) {
+  for (const char* name : {"", ".DAT", "ABCDEFGHI.DAT", "A.DATA", "A.", "A B.DAT", "A/B.DAT", "..",
+                           "A.B.C", "A\x1B.DAT", "\xC3\xA9T\xC3\xA9.DAT", "A*.DAT"}) {
     EXPECT_FALSE(platform::is_dos_name(name)) << name;
   }
 }

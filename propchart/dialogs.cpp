@@ -25,6 +25,8 @@ constexpr std::size_t date_length = 5;
 
 constexpr std::string_view flux_prompt = "Enter Solar Flux #:";
 constexpr int flux_column = 20;
+// The flux text has the rest of the command row; a longer one would run onto row 10.
+constexpr std::size_t flux_width = platform::text_columns - flux_column + 1;
 constexpr float lowest_flux = 60.0f;
 constexpr float highest_flux = 250.0f;
 
@@ -33,8 +35,6 @@ constexpr int station_column = 37;
 constexpr std::size_t station_name_length = 25;
 
 constexpr std::string_view plot_question = "Data OK (Y/n)?";
-constexpr float transmitter_chart_mode = 2.0f;
-constexpr std::int16_t transmitter_chart_target = 177;
 
 // Cursor and function keys arrive as NUL plus a scan code.
 bool is_two_character_key(const std::string& key) { return key.size() > 1; }
@@ -72,30 +72,20 @@ bool is_month(char tens, char units) {
   return tens == '1' && units >= '0' && units <= '2';
 }
 
-// "MM-DD" with a month 01 to 12, a day whose tens are 0 to 3 and at most 29 in February.
-// A date without characters at those places (the empty date after a refusal) is refused.
-bool date_accepted(const std::string& date) {
-  if (date.size() < date_length) return false;
-  if (!is_month(date[0], date[1])) return false;
-  if (std::string_view("0123").find(date[3]) == std::string_view::npos) return false;
-  if (std::string_view("0123456789").find(date[4]) == std::string_view::npos) return false;
-  int day = (date[3] - '0') * 10 + (date[4] - '0');
-  return !(date.compare(0, 2, "02") == 0 && day > 29);
-}
-
 void show_flux_prompt(Console& console, const std::string& solar_flux_text) {
   write_at(console, command_row, 1, flux_prompt);
-  console.print_line(solar_flux_text);
+  console.print_line(solar_flux_text.substr(0, flux_width));
   console.locate(command_row, flux_column);
 }
 
-// Digits up to ENTER; any other key is refused. Empty when ENTER came first.
+// Digits up to ENTER; any other key, and a digit beyond the end of the row, is refused.
+// Empty when ENTER came first.
 std::string read_flux_entry(Console& console) {
   std::string entry;
   while (true) {
     std::string key = console.wait_key();
     if (platform::is_key(key, platform::key_enter)) return entry;
-    if (key.size() != 1 || key[0] < '0' || key[0] > '9') {
+    if (key.size() != 1 || key[0] < '0' || key[0] > '9' || entry.size() == flux_width) {
       console.beep();
       continue;
     }
@@ -106,15 +96,6 @@ std::string read_flux_entry(Console& console) {
     console.print(key);
     entry += key;
   }
-}
-
-// The sunspot number the model uses for a 10.7 cm flux, rounded to two decimals. The
-// rounding (add a half, then drop the fraction downwards) gives the nearest hundredth also
-// for the negative numbers of fluxes 60 to 64.
-float sunspot_number_for_flux(float flux) {
-  float value = 1.797429f * flux - 0.003384356f * (flux * flux) - 103.7767f +
-                0.000004525515f * (flux * flux * flux);
-  return std::floor(value * 100.0f + 0.5f) / 100.0f;
 }
 
 // The station name up to ENTER or its 25th character. Cursor and function keys are refused.
@@ -142,6 +123,28 @@ std::string read_station_entry(Console& console) {
 
 }  // namespace
 
+// "MM-DD" with a month 01 to 12, a day whose tens are 0 to 3 and at most 29 in February.
+// A date without characters at those places (the empty date after a refusal) is refused.
+bool date_accepted(const std::string& date) {
+  if (date.size() < date_length) return false;
+  if (!is_month(date[0], date[1])) return false;
+  if (std::string_view("0123").find(date[3]) == std::string_view::npos) return false;
+  if (std::string_view("0123456789").find(date[4]) == std::string_view::npos) return false;
+  int day = (date[3] - '0') * 10 + (date[4] - '0');
+  return !(date.compare(0, 2, "02") == 0 && day > 29);
+}
+
+bool flux_accepted(float flux) { return flux >= lowest_flux && flux <= highest_flux; }
+
+// The sunspot number the model uses for a 10.7 cm flux, rounded to two decimals. The
+// rounding (add a half, then drop the fraction downwards) gives the nearest hundredth also
+// for the negative numbers of fluxes 60 to 64.
+float sunspot_number_for_flux(float flux) {
+  float value = 1.797429f * flux - 0.003384356f * (flux * flux) - 103.7767f +
+                0.000004525515f * (flux * flux * flux);
+  return std::floor(value * 100.0f + 0.5f) / 100.0f;
+}
+
 void date_dialog(Console& console, std::string& chart_date) {
   console.color(dialog_foreground, dialog_background);
   while (true) {
@@ -168,7 +171,7 @@ void flux_dialog(Console& console, std::string& solar_flux_text, float& sunspot_
     if (entry.empty()) break;
     solar_flux_text = entry;
     float flux = common::numeric_value(entry);
-    if (flux >= lowest_flux && flux <= highest_flux) {
+    if (flux_accepted(flux)) {
       sunspot_number = sunspot_number_for_flux(flux);
       break;
     }

@@ -8,6 +8,15 @@
 
 namespace propchart {
 
+// What the plot dialog sets for the chart of the station's transmitter.
+constexpr float transmitter_chart_mode = 2.0f;
+constexpr std::int16_t transmitter_chart_target = 177;
+
+// The dialogs' checks and conversion, also used by the chart export.
+bool date_accepted(const std::string& date);
+bool flux_accepted(float flux);
+float sunspot_number_for_flux(float flux);
+
 void date_dialog(platform::Console& console, std::string& chart_date);
 void flux_dialog(platform::Console& console, std::string& solar_flux_text, float& sunspot_number);
 void station_dialog(platform::Console& console, std::string& station_name);

@@ -19,10 +19,10 @@ using platform::write_at;
 constexpr int station_title = 17;
 // Titles by region number; the chart spells them differently from the menu's labels.
 constexpr std::array<std::string_view, 16> region_titles = {
-    "C.AMERICA (Belize)",  "S.AMERICA (Brasila)",   "W.EUROPE (London)",   "SCAND. (Stockholm)",
-    "E.EUROPE (Moscow)",   "MID EAST (Kuwait)",     "C.AFRICA (Zaire)",    "S.AF.(Johannesburg)",
-    "INDIA (New Delhi)",   "FAR EAST (Tokyo)",      "AUSTRALIA (Melbourne)", "SE ASIA (Singapore)",
-    "S.EUROPE (Athens)",   "N.EUROPE (Warsaw)",     "N.AFRICA (Tunis)",    "N.AMERICA (Kansas)",
+    "C.AMERICA (Belize)", "S.AMERICA (Brasila)", "W.EUROPE (London)",     "SCAND. (Stockholm)",
+    "E.EUROPE (Moscow)",  "MID EAST (Kuwait)",   "C.AFRICA (Zaire)",      "S.AF.(Johannesburg)",
+    "INDIA (New Delhi)",  "FAR EAST (Tokyo)",    "AUSTRALIA (Melbourne)", "SE ASIA (Singapore)",
+    "S.EUROPE (Athens)",  "N.EUROPE (Warsaw)",   "N.AFRICA (Tunis)",      "N.AMERICA (Kansas)",
 };
 
 struct Label {
@@ -31,22 +31,38 @@ struct Label {
 };
 // In this order: "   R" shares row 9 with the label 30 and is written over its blanks.
 constexpr std::array<Label, 14> axis_labels = {{
-    {24, "      0"}, {19, "     10"}, {14, "     20"}, {9, "     30"}, {4, "     40"},
-    {8, "   F"},     {9, "   R"},     {10, "   E"},     {11, "   Q"},    {13, "   |"},
-    {15, "   M"},     {16, "   h"},     {17, "   z"},
+    {24, "      0"},
+    {19, "     10"},
+    {14, "     20"},
+    {9, "     30"},
+    {4, "     40"},
+    {8, "   F"},
+    {9, "   R"},
+    {10, "   E"},
+    {11, "   Q"},
+    {13, "   |"},
+    {15, "   M"},
+    {16, "   h"},
+    {17, "   z"},
     {25, "  UTC: 0       6      12     18      24"},
 }};
 
 constexpr std::uint16_t dashed_line = 0xCCCC;
-constexpr float top_y = 30;     // 40 MHz
+constexpr float top_y = 30;      // 40 MHz
 constexpr float bottom_y = 190;  // 0 MHz
 
 struct Frame {
   int x1, y1, x2, y2;
 };
 constexpr std::array<Frame, 8> frame_lines = {{
-    {60, 30, 60, 190}, {61, 30, 61, 190}, {60, 190, 300, 190}, {60, 189, 300, 189},
-    {300, 30, 300, 190}, {299, 30, 299, 190}, {300, 30, 60, 30}, {300, 31, 60, 31},
+    {60, 30, 60, 190},
+    {61, 30, 61, 190},
+    {60, 190, 300, 190},
+    {60, 189, 300, 189},
+    {300, 30, 300, 190},
+    {299, 30, 299, 190},
+    {300, 30, 60, 30},
+    {300, 31, 60, 31},
 }};
 
 void draw_frame(platform::Console& console) {
@@ -113,14 +129,19 @@ float y_of(float frequency) {
   return std::isnan(y) ? bottom_y : y;
 }
 
-// One sample's curve points: the upper curve, the lower limit as the floor of both
-// others, and the y values clamped to the plot area (curves stop at the 40 MHz edge).
-CurveY curve_y(float muf, float lower_limit) {
+// One sample's curves in MHz: the upper curve, and the lower limit as the floor of both
+// others.
+ChartHour chart_hour(float muf, float lower_limit) {
   float upper = 1.1f * muf;
   if (upper - muf < 2) upper = muf + 2;
   if (lower_limit > muf) muf = lower_limit;
   if (lower_limit > upper) upper = lower_limit;
-  CurveY y{y_of(muf), y_of(lower_limit), y_of(upper)};
+  return ChartHour{muf, upper, lower_limit};
+}
+
+// The curve points, clamped to the plot area (curves stop at the 40 MHz edge).
+CurveY curve_y(const ChartHour& hour) {
+  CurveY y{y_of(hour.muf_mhz), y_of(hour.lower_mhz), y_of(hour.upper_mhz)};
   if (y.muf > 200) y.muf = bottom_y;
   if (y.lower >= 200) y.lower = bottom_y;
   if (y.upper >= 200) y.upper = bottom_y;
@@ -134,7 +155,8 @@ CurveY curve_y(float muf, float lower_limit) {
 // (the default rounding mode).
 int pixel_of(float coordinate) { return static_cast<int>(std::nearbyint(coordinate)); }
 
-void draw_curves(platform::Console& console, int x, const CurveY& now, int xp, const CurveY& before) {
+void draw_curves(platform::Console& console, int x, const CurveY& now, int xp,
+                 const CurveY& before) {
   console.line(x, pixel_of(now.muf), xp, pixel_of(before.muf), platform::solid_line);
   console.line(x, pixel_of(now.muf + 1), xp, pixel_of(before.muf + 1), platform::solid_line);
   console.line(x, pixel_of(now.lower), xp, pixel_of(before.lower), platform::solid_line);
@@ -146,7 +168,9 @@ void write_values(platform::Console& console, const HourPrediction& last,
   float shown_beam = std::floor(10 * last.beam) / 10;
   write_at(console, 2, 1, "        F-Layer Hops=" + common::format_number(last.hop_count));
   write_at(console, 2, 25, "  Miles=" + common::format_number(std::floor(last.miles)));
-  write_at(console, 3, 1, "        Solar Flux  =" + solar_flux_text);
+  // The flux has the three columns before the beam; a longer text (typed in the flux
+  // dialog) would run on past the beam's value and onto the next row.
+  write_at(console, 3, 1, "        Solar Flux  =" + solar_flux_text.substr(0, 3));
   write_at(console, 3, 25, "  Beam =" + common::format_number(shown_beam));
   if (long_path == 1) write_at(console, 3, 1, "LP");
 }
@@ -166,11 +190,8 @@ void wait_for_escape(platform::Console& console) {
 
 }  // namespace
 
-void plot_chart(platform::Machine& machine, const platform::RecordFile& config_file,
-                const ChartValues& values, std::int16_t& chart_target) {
-  platform::Console& console = machine.console;
-  chart_target = static_cast<std::int16_t>(chart_target - 160);
-  const int r = chart_target;
+ChartHours draw_chart(platform::Console& console, const platform::RecordFile& config_file, int r,
+                      const ChartValues& values) {
   console.cls();
   console.screen_graphics();
 
@@ -186,18 +207,28 @@ void plot_chart(platform::Machine& machine, const platform::RecordFile& config_f
   PathEnds ends = choose_path_ends(config_file, r, values);
   const PathPlan plan = plan_path(values.sunspot_number, ends.transmitter, ends.receiver,
                                   values.chart_date, values.long_path);
+  ChartHours hours;
   HourPrediction prediction;
   CurveY before;
   for (int h = 0; h <= 24; ++h) {
     prediction = predict_hour(plan, static_cast<float>(h));
-    CurveY now = curve_y(prediction.muf, prediction.lower_limit);
+    ChartHour& hour = hours[static_cast<std::size_t>(h)];
+    hour = chart_hour(prediction.muf, prediction.lower_limit);
+    CurveY now = curve_y(hour);
     if (h == 0) before = now;
     int x = 60 + 10 * h;
     draw_curves(console, x, now, x - (h == 0 ? 0 : 10), before);
     before = now;
   }
   write_values(console, prediction, values.solar_flux_text, values.long_path);
-  wait_for_escape(console);
+  return hours;
+}
+
+void plot_chart(platform::Machine& machine, const platform::RecordFile& config_file,
+                const ChartValues& values, std::int16_t& chart_target) {
+  chart_target = static_cast<std::int16_t>(chart_target - 160);
+  draw_chart(machine.console, config_file, chart_target, values);
+  wait_for_escape(machine.console);
 }
 
 }  // namespace propchart

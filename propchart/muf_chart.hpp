@@ -1,6 +1,7 @@
 #pragma once
 // The MUF chart: 25 hourly predictions of one path drawn on the 320 x 200 screen.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,21 @@ struct ChartValues {
   std::string chart_date;     // "MM-DD"
   float long_path = 0;        // non-zero: the long path; exactly 1 also shows "LP"
 };
+
+// The three curves of one hour as the chart draws them, in MHz before they become pixels
+// (so not clamped at 40 MHz): the MUF and the upper curve are already lifted to the lower
+// limit.
+struct ChartHour {
+  float muf_mhz = 0;
+  float upper_mhz = 0;
+  float lower_mhz = 0;
+};
+using ChartHours = std::array<ChartHour, 25>;  // hours 0 to 24
+
+// Draws the chart of region r (17: the station's transmitter, titled with its name) on
+// the graphics screen and returns its curves: plot_chart's steps without the wait for Esc.
+ChartHours draw_chart(platform::Console& console, const platform::RecordFile& config_file, int r,
+                      const ChartValues& values);
 
 // Plots the chart and returns when the user presses Esc, leaving the graphics screen.
 // Subtracts 160 from chart_target in place. `config_file` is the open COM.DAT, whose

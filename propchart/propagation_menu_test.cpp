@@ -5,11 +5,13 @@
 
 #include "common/config_record.hpp"
 #include "common/receiver_state_record.hpp"
+#include "propchart/test_fixtures.hpp"
 #include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
 
+using propchart_test::write_station_files;
 using testing_support::row_colours;
 using testing_support::screen_row;
 using testing_support::TestMachine;
@@ -23,18 +25,6 @@ std::vector<std::uint8_t> config_bytes(std::string latitude, std::string longitu
   config.receiver_latitude = std::move(latitude);
   config.receiver_longitude = std::move(longitude);
   return as_vector(common::encode_config(config));
-}
-
-// A receiving station in Kansas listening to London.
-void write_station_files(TestMachine& test) {
-  test.write_file("COM.DAT", config_bytes(" 39\xF8 06' N", " 94\xF8 38' W"));
-  common::ReceiverStateRecord state;
-  state.sunspot_number = 104.96f;
-  state.solar_flux_text = "150";
-  state.station_name = "BBC WORLD SERVICE";
-  state.transmitter_latitude = " 51\xF8 30' N";
-  state.transmitter_longitude = " 00\xF8 07' W";
-  test.write_file("TEMP.DAT", as_vector(common::encode_receiver_state(state)));
 }
 
 std::string run_menu(TestMachine& test) {
@@ -340,6 +330,35 @@ TEST(PropagationMenu, ReadOnlyConfigurationStillGivesTheReceiverPosition) {
     EXPECT_TRUE(result.passed) << c.keys << ": " << result.reason;
     EXPECT_EQ(test.read_file("COM.DAT"), config);
   }
+}
+
+// propchart writes nothing of its own, but it sets right what a crash left before it
+// reads the files: the swap stopped half way is finished (here its last rename was still
+// to do) and the unfinished new database of a killed import is removed.
+TEST(PropagationMenu, CrashLeftoversAreSetRightBeforeTheFilesAreRead) {
+  TestMachine t("q");
+  t.write_file("KRVCOM.DAT", std::vector<std::uint8_t>(161, 1));
+  t.write_file("SWDB.DAT", testing_support::bytes_of("old database"));
+  t.write_file("SWDB.DAT.new", testing_support::bytes_of("half a new database"));
+  t.write_file("SET-SWAP.intent", testing_support::bytes_of("set swap 1\nbefore -\nafter KRV\n"
+                                                            "rename KRVCOM.DAT COM.DAT\nend\n"));
+  EXPECT_EQ(t.run(propchart::run_propchart), "started WV");
+  EXPECT_EQ(t.files(),
+            (std::vector<std::string>{"COM.DAT", "FILENAME.DAT", "SWDB.DAT", "TEMP.DAT"}));
+  EXPECT_EQ(t.read_file("COM.DAT"), std::vector<std::uint8_t>(161, 1));
+  EXPECT_EQ(t.read_file("FILENAME.DAT"), testing_support::bytes_of("KRV "));
+  EXPECT_EQ(t.read_file("SWDB.DAT"), testing_support::bytes_of("old database"));
+}
+
+// While another program holds the directory, that program is at work: propchart leaves
+// its files alone and only reads.
+TEST(PropagationMenu, LeavesTheWorkOfAnotherProgramAlone) {
+  TestMachine t("q");
+  t.write_file("SWDB.DAT.new", testing_support::bytes_of("being written"));
+  platform::DirectoryLock holder(t.directory.path());
+  ASSERT_EQ(holder.try_take(), platform::LockAttempt::taken);
+  EXPECT_EQ(t.run(propchart::run_propchart), "started WV");
+  EXPECT_EQ(t.read_file("SWDB.DAT.new"), testing_support::bytes_of("being written"));
 }
 
 }  // namespace

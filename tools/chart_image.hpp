@@ -1,14 +1,11 @@
 #pragma once
 // Pictures of the virtual graphics screen, for looking at a chart and for comparing runs:
 // chart.png (what the screen shows: the pixels with the text of the 40 x 25 grid drawn
-// over them), chart.pbm (the drawn pixels alone, plain P1, 1 = foreground) and chart.txt
-// (the 40 x 25 text grid as 25 lines).
+// over them, as the terminal shows it), chart.pbm (the drawn pixels alone, plain P1,
+// 1 = foreground) and chart.txt (the 40 x 25 text grid as 25 lines).
 
-#include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/virtual/virtual_console.hpp"
 
@@ -18,16 +15,6 @@ namespace tools {
 // written.
 bool write_chart_images(const platform::VirtualConsole& console,
                         const std::filesystem::path& out_dir);
-
-// The screen as it shows: one byte per pixel, row by row, 1 where the foreground shows.
-std::vector<std::uint8_t> screen_image(const platform::VirtualConsole& console);
-
-// An 8-bit greyscale PNG of `grey` (width x height bytes, row by row) in stored deflate
-// blocks: no compression, so no library is needed.
-std::vector<std::uint8_t> encode_png(int width, int height, std::span<const std::uint8_t> grey);
-
-std::uint32_t crc32(std::span<const std::uint8_t> bytes);
-std::uint32_t adler32(std::span<const std::uint8_t> bytes);
 
 // Plain PBM of the drawn pixels; rows are split into lines of 64 digits.
 std::string chart_pbm(const platform::VirtualConsole& console);

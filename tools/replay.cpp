@@ -10,7 +10,6 @@
 // system date), as it sets the clock of the real programs.
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,6 +24,7 @@
 #include "linkmode/linkmode_program.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
+#include "platform/local_date.hpp"
 #include "platform/machine.hpp"
 #include "platform/virtual/virtual_console.hpp"
 #include "platform/virtual/virtual_programs.hpp"
@@ -51,17 +51,10 @@ struct Options {
   std::filesystem::path out;
 };
 
-std::string today() {
-  std::time_t now = std::time(nullptr);
-  char text[11];
-  std::strftime(text, sizeof text, "%m-%d-%Y", std::localtime(&now));
-  return text;
-}
-
 bool parse_options(int argc, char** argv, Options& options) {
   if (argc < 2 || main_procedures.count(argv[1]) == 0) return false;
   options.program = argv[1];
-  options.date = today();
+  options.date = platform::local_date();
   for (int i = 2; i < argc; i += 2) {
     if (i + 1 >= argc) return false;
     std::string option = argv[i];

@@ -1,4 +1,3 @@
-#include "platform/command_line.hpp"
 #include "platform/terminal/terminal_machine.hpp"
 #include "wv/wv_menu.hpp"
 
@@ -12,7 +11,5 @@ constexpr platform::ProgramDescription program{
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::CommandLine command_line = platform::read_command_line(program, argc, argv);
-  if (command_line.exit_status) return *command_line.exit_status;
-  return platform::run_on_terminal(wv::run_wv, platform::LookFirstIn::own_directory);
+  return platform::run_program_main(program, argc, argv, wv::run_wv);
 }

@@ -6,8 +6,9 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
+#include "platform/disk.hpp"
+#include "platform/local_date.hpp"
 #include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
 #include "platform/terminal/diff_renderer.hpp"
@@ -119,8 +120,10 @@ void TerminalConsole::flush() {
   }
   if (!shown_) wait_while_too_small();
   if (!dirty_) return;
-  TerminalFrame next = compose_frame(screen_);
+  ImageFlush image = chart_images_.flush(screen_, !shown_, input_);
+  TerminalFrame next = image.shows_image ? image_text_frame() : compose_frame(screen_);
   std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.traits);
+  bytes += image.bytes;
   if (!bytes.empty()) send(std::move(bytes));
   shown_ = next;
   dirty_ = false;
@@ -197,13 +200,7 @@ void TerminalConsole::pause_seconds(int seconds) {
 }
 
 std::string TerminalConsole::system_date() {
-  if (options_.now) return date_text(*options_.now);
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
+  return options_.now ? date_text(*options_.now) : local_date();
 }
 
 UtcTime TerminalConsole::utc_now() { return options_.now ? *options_.now : system_utc_now(); }
@@ -212,7 +209,13 @@ void TerminalConsole::give_back() {
   // Frames count from 1 in every program: the mark is set back, so that the next
   // program's first frame changes the title.
   if (options_.frame_marks) write_all(STDOUT_FILENO, ansi::title("frame 0"));
+  write_all(STDOUT_FILENO, chart_images_.leave());
   give_back_terminal();
+  // A data file that was refused (a symlink, FIFO, device or case twin) is named once the
+  // terminal is the shell's again.
+  for (const std::string& refused : take_refused_files()) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, refused.c_str());
+  }
 }
 
 void TerminalConsole::take_back() {

@@ -10,6 +10,7 @@
 
 #include "platform/console.hpp"
 #include "platform/screen.hpp"
+#include "platform/terminal/chart_images.hpp"
 #include "platform/terminal/diff_renderer.hpp"
 #include "platform/terminal/terminal_frame.hpp"
 
@@ -80,6 +81,7 @@ class TerminalConsole : public Console {
   TerminalOptions options_;
   Screen screen_;
   std::optional<TerminalFrame> shown_;  // nullopt: the terminal's content is unknown
+  ChartImages chart_images_{options_.traits.linux_console};
   bool dirty_ = true;
   long frame_count_ = 0;
   std::string input_;

@@ -143,7 +143,7 @@ bool take_window_changes() {
 WindowSize window_size() {
   struct winsize size {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return WindowSize{};
-  return WindowSize{size.ws_row, size.ws_col};
+  return WindowSize{size.ws_row, size.ws_col, size.ws_xpixel, size.ws_ypixel};
 }
 
 void ignore_interrupts(bool ignore) {

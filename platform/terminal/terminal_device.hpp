@@ -26,6 +26,7 @@ bool take_window_changes();
 
 struct WindowSize {
   int rows = 0, columns = 0;
+  int width_pixels = 0, height_pixels = 0;  // 0 where the terminal does not say
 };
 // The size of the terminal on standard output; 0 x 0 when it cannot be read.
 WindowSize window_size();

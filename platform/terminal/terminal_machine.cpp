@@ -25,14 +25,9 @@ std::filesystem::path current_directory() {
   return here;
 }
 
-std::string first_directory(LookFirstIn first) {
-  std::string own = first == LookFirstIn::own_directory ? own_directory() : "";
-  return own.empty() ? "." : own;
-}
-
 }  // namespace
 
-int run_on_terminal(MainProcedure main_procedure, LookFirstIn first) {
+int run_on_terminal(MainProcedure main_procedure) {
   TerminalOptions options = terminal_options_from_environment();
   // A mistyped SUITE_NOW would show the suite at the wrong time without a word.
   std::string clock_error;
@@ -57,7 +52,9 @@ int run_on_terminal(MainProcedure main_procedure, LookFirstIn first) {
   // first flush shows the program's first screen.
   if (starts_on_a_screen) console.flush();
   Disk disk(current_directory());
-  TerminalPrograms programs(console, first_directory(first));
+  // Every program of the suite finds the others beside its own binary first, then on
+  // PATH, never in the data directory.
+  TerminalPrograms programs(console, own_directory());
   Machine machine{console, disk, programs};
   int status = main_procedure(machine);
   console.give_back();
@@ -65,6 +62,13 @@ int run_on_terminal(MainProcedure main_procedure, LookFirstIn first) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, programs.failure().c_str());
   }
   return status;
+}
+
+int run_program_main(const ProgramDescription& program, int argc, char** argv,
+                     MainProcedure main_procedure) {
+  CommandLine command_line = read_command_line(program, argc, argv);
+  if (command_line.exit_status) return *command_line.exit_status;
+  return run_on_terminal(main_procedure);
 }
 
 }  // namespace platform

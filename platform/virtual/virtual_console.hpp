@@ -55,6 +55,7 @@ class VirtualConsole : public Console {
   void set_clock(const UtcTime& now);
 
   // What the tests look at.
+  const Screen& screen() const { return screen_; }
   const Cell& cell(int row, int column) const;
   // Row `row` of the text screen as code page 437 bytes (80, or 40 in graphics mode).
   std::string row_text(int row) const;

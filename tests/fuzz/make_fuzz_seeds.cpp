@@ -87,6 +87,18 @@ Seeds broadcast_seeds() {
   return {{"record", bytes}, {"short", prefix_of(bytes, 50)}, {"empty", {}}};
 }
 
+// Answers of xterm, tmux and kitty, keys typed among them, and answers cut off.
+Seeds terminal_answer_seeds() {
+  Seeds seeds;
+  for (const std::string& text : std::vector<std::string>{
+           "\x1B[?63;1;2;4;6;9;15;16;22;28c", "\x1B[?1;2c",
+           "\x1B_Gi=31;OK\x1B\\\x1B[6;23;12t\x1B[4;575;960t\x1B[?62;c", "a\x1B[A\x1B[?62;4cb",
+           "\x1B[6;20;10t\x1B[?62;4", "\x1B[8;25;80t\x1B[?1c"}) {
+    seeds.push_back({"answer_" + std::to_string(seeds.size()), seed_of(text)});
+  }
+  return seeds;
+}
+
 Seeds number_seeds() {
   Seeds seeds;
   for (float value : {2.0f, 44.1f, 0.5f, -3.0f, 104.96f, 12345678.0f, 0.0001f}) {
@@ -279,6 +291,7 @@ const std::vector<std::pair<std::string, std::function<Seeds()>>> corpora = {
     {"fuzz_receiver_state", receiver_state_seeds},
     {"fuzz_broadcast_record", broadcast_seeds},
     {"fuzz_numbers", number_seeds},
+    {"fuzz_terminal_answers", terminal_answer_seeds},
     {"fuzz_dos_name", [] { return name_seeds(0); }},
     {"fuzz_set_name", [] { return name_seeds(common::set_name_record_length); }},
     {"fuzz_record_files", record_file_seeds},

@@ -9,12 +9,6 @@
 //
 //   terminal_benchmark        (propchart and make_sample_data are taken from its own folder)
 
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,51 +18,24 @@
 #include <string>
 #include <vector>
 
+#include "tools/benchmarks/propchart_in_pty.hpp"
+
 namespace {
 
 constexpr int starts = 9;
 
-using Clock = std::chrono::steady_clock;
-
-struct Child {
-  pid_t pid = -1;
-  int terminal = -1;  // the master side of the pseudo-terminal
-};
-
-std::string frame_mark(int frame) { return "\x1B]2;frame " + std::to_string(frame) + "\x07"; }
-
-// Reads the program's output until `mark` has come; returns all of it ("" on a timeout).
-std::string read_until(const Child& child, const std::string& mark) {
-  std::string output;
-  auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (output.find(mark) == std::string::npos) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return "";
-    pollfd ready{child.terminal, POLLIN, 0};
-    if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
-    char bytes[4096];
-    ssize_t got = read(child.terminal, bytes, sizeof bytes);
-    if (got <= 0) return "";
-    output.append(bytes, static_cast<std::size_t>(got));
-  }
-  return output;
-}
+using benchmark::Child;
+using benchmark::Clock;
+using benchmark::frame_mark;
+using benchmark::read_until;
+using benchmark::stop;
 
 Child start_propchart(const std::filesystem::path& program,
                       const std::filesystem::path& directory) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
-  Child child;
-  child.pid = forkpty(&child.terminal, nullptr, nullptr, &size);
-  if (child.pid == 0) {
-    if (chdir(directory.c_str()) != 0) _exit(127);
-    setenv("SUITE_FRAME_TITLE", "1", 1);
-    setenv("TERM", "xterm", 1);
-    execl(program.c_str(), "propchart", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return child;
+  return benchmark::start_propchart(program, directory, size, {});
 }
 
 // CPU time the process has used, from the scheduler's count in nanoseconds.
@@ -93,12 +60,6 @@ std::size_t idle(const Child& child, double seconds) {
     }
   }
   return written;
-}
-
-void stop(Child& child) {
-  kill(child.pid, SIGTERM);
-  waitpid(child.pid, nullptr, 0);
-  close(child.terminal);
 }
 
 int fail(const char* what) {

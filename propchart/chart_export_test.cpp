@@ -1,0 +1,201 @@
+// The chart export: the options, and that it computes and draws what the menu's chart does.
+#include "propchart/chart_export.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/picture.hpp"
+#include "platform/png_image.hpp"
+#include "propchart/propagation_menu.hpp"
+#include "propchart/test_fixtures.hpp"
+#include "tests/support/test_machine.hpp"
+
+namespace {
+
+using propchart::ChartExportOptions;
+using propchart_test::write_station_files;
+using testing_support::TestMachine;
+
+std::optional<ChartExportOptions> parse(const platform::GivenOptions& given, std::string& error) {
+  return propchart::parse_chart_export(given, error);
+}
+
+std::string read_all(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ChartExportOptions, AcceptsTheOptions) {
+  std::string error;
+  std::optional<ChartExportOptions> options = parse({{"--region", "4"},
+                                                     {"--long", ""},
+                                                     {"--date", "12-24"},
+                                                     {"--flux", "120"},
+                                                     {"--csv", "a.csv"},
+                                                     {"--png", "a.png"},
+                                                     {"--scale", "3"}},
+                                                    error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->menu_entry, 4);
+  EXPECT_TRUE(options->long_path);
+  EXPECT_EQ(options->date, "12-24");
+  EXPECT_EQ(options->flux, "120");
+  EXPECT_EQ(options->csv_file, "a.csv");
+  EXPECT_EQ(options->png_file, "a.png");
+  EXPECT_EQ(options->scale, 3);
+  options = parse({{"--transmitter", ""}}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->menu_entry, 0);
+  EXPECT_EQ(options->scale, 1);
+  EXPECT_TRUE(options->date.empty());
+}
+
+TEST(ChartExportOptions, RefusesBadOptionsWithTheReason) {
+  const std::vector<platform::GivenOptions> refused = {
+      {{"--long", ""}},
+      {{"--region", "4"}, {"--transmitter", ""}},
+      {{"--region", "0"}},
+      {{"--region", "17"}},
+      {{"--region", "4x"}},
+      {{"--region", ""}},
+      {{"--region", "4"}, {"--date", "13-01"}},
+      {{"--region", "4"}, {"--date", "02-30"}},
+      {{"--region", "4"}, {"--date", "1224"}},
+      {{"--region", "4"}, {"--flux", "59"}},
+      {{"--region", "4"}, {"--flux", "251"}},
+      {{"--region", "4"}, {"--scale", "0"}},
+      {{"--region", "4"}, {"--scale", "17"}},
+      {{"--region", "4"}, {"--png", ""}},
+  };
+  for (const platform::GivenOptions& given : refused) {
+    std::string error;
+    EXPECT_FALSE(parse(given, error)) << testing::PrintToString(given);
+    EXPECT_FALSE(error.empty()) << testing::PrintToString(given);
+  }
+}
+
+// The menu's chart of entry N: ENTER after N - 1 presses of "]".
+platform::Picture menu_chart(int entry, std::string_view more_keys, std::string date) {
+  TestMachine test(std::string(entry - 1, ']') + std::string(more_keys) + "{Enter}", date);
+  write_station_files(test);
+  EXPECT_EQ(test.run(propchart::run_propchart), "out of keys");
+  return platform::graphics_picture(test.console.screen());
+}
+
+TEST(ChartExport, PngIsThePictureOfTheMenusChart) {
+  struct Case {
+    int entry;
+    bool long_path;
+    std::string keys;  // what sets the same in the menu
+  };
+  for (const Case& c : {Case{1, false, ""}, Case{4, true, "L"}, Case{16, false, ""}}) {
+    TestMachine test;
+    write_station_files(test);
+    ChartExportOptions options;
+    options.menu_entry = c.entry;
+    options.long_path = c.long_path;
+    options.date = "12-24";
+    options.png_file = (test.directory.path() / "chart.png").string();
+    std::string error;
+    ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", error), 0) << error;
+    std::vector<std::uint8_t> expected =
+        platform::encode_png(menu_chart(c.entry, c.keys, "12-24-1996"));
+    EXPECT_EQ(read_all(options.png_file), std::string(expected.begin(), expected.end()))
+        << "entry " << c.entry;
+  }
+}
+
+TEST(ChartExport, TransmitterFluxAndScale) {
+  TestMachine test;
+  write_station_files(test);
+  ChartExportOptions options;
+  options.flux = "120";
+  options.scale = 2;
+  options.png_file = (test.directory.path() / "chart.png").string();
+  std::string error;
+  ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", error), 0) << error;
+  // F 120 ENTER, then P and Y: the plot dialog's chart of the station's transmitter.
+  TestMachine menu("F120{Enter}PY");
+  write_station_files(menu);
+  EXPECT_EQ(menu.run(propchart::run_propchart), "out of keys");
+  platform::Picture picture = platform::graphics_picture(menu.console.screen());
+  std::vector<std::uint8_t> expected = platform::encode_png(platform::scale_picture(picture, 2));
+  EXPECT_EQ(read_all(options.png_file), std::string(expected.begin(), expected.end()));
+}
+
+TEST(ChartExport, CsvHasTheCurvesInMegahertz) {
+  TestMachine test;
+  write_station_files(test);
+  ChartExportOptions options;
+  options.menu_entry = 3;  // W. EUROPE: London
+  options.csv_file = (test.directory.path() / "chart.csv").string();
+  std::string error;
+  ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", error), 0) << error;
+  std::string csv = read_all(options.csv_file);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < csv.size();) {
+    std::size_t end = csv.find('\n', start);
+    lines.push_back(csv.substr(start, end - start));
+    start = end + 1;
+  }
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines[0], "hour,muf_mhz,upper_mhz,lower_mhz");
+  for (int hour = 0; hour <= 24; ++hour) {
+    float muf = 0, upper = 0, lower = 0;
+    int read_hour = -1;
+    ASSERT_EQ(std::sscanf(lines[hour + 1].c_str(), "%d,%f,%f,%f", &read_hour, &muf, &upper, &lower),
+              4)
+        << lines[hour + 1];
+    EXPECT_EQ(read_hour, hour);
+    // The curves as the chart lifts them: the upper one 10 % (at least 2 MHz) above the
+    // MUF, and neither below the lower limit.
+    EXPECT_GE(muf, lower);
+    EXPECT_GE(upper, lower);
+    EXPECT_GE(upper, muf);
+    EXPECT_GT(lower, 0);
+  }
+  // The date defaults to today's: the same numbers as --date 06-15.
+  options.date = "06-15";
+  std::string dated = (test.directory.path() / "dated.csv").string();
+  options.csv_file = dated;
+  ASSERT_EQ(propchart::export_chart(test.disk, options, "01-01-2000", error), 0) << error;
+  EXPECT_EQ(read_all(dated), csv);
+}
+
+TEST(ChartExport, CsvKeepsValuesAboveTheChartsTop) {
+  propchart::ChartHours hours{};
+  hours[0] = {45.123f, 49.6356f, 3.004f};
+  std::string csv = propchart::chart_csv(hours);
+  EXPECT_EQ(csv.substr(0, csv.find('\n', 33) + 1),
+            "hour,muf_mhz,upper_mhz,lower_mhz\n0,45.12,49.64,3.00\n");
+}
+
+TEST(ChartExport, MissingFileIsReportedAndNoFileIsWritten) {
+  for (std::string_view kept : {"COM.DAT", "TEMP.DAT"}) {
+    TestMachine test;
+    write_station_files(test);
+    std::filesystem::remove(test.directory.path() / kept);
+    auto before = test.contents();
+    ChartExportOptions options;
+    options.menu_entry = 1;
+    std::string error;
+    EXPECT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", error), 1);
+    EXPECT_EQ(error, "cannot read " + std::string(kept) + " (No such file or directory)");
+    EXPECT_EQ(test.contents(), before);
+  }
+}
+
+TEST(ChartExport, WritesNoRecordFile) {
+  TestMachine test;
+  write_station_files(test);
+  auto before = test.contents();
+  ChartExportOptions options;
+  options.menu_entry = 2;
+  std::string error;
+  EXPECT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", error), 0) << error;
+  EXPECT_EQ(test.contents(), before);
+}
+
+}  // namespace
