@@ -43,33 +43,52 @@ std::string read_set_name(platform::Disk& disk) {
 
 bool write_set_name(platform::Disk& disk, std::string_view name) {
   platform::RecordFile file = disk.open_record(set_name_file, set_name_record_length);
+  // A failed open keeps its own reason as the last disk error.
+  if (!file.is_open()) return false;
   std::string record = fixed_text(name, set_name_record_length);
   return file.write(1, std::vector<std::uint8_t>(record.begin(), record.end()));
 }
 
-int store_data_set(platform::Disk& disk, std::string_view name) {
-  if (!is_set_name(name)) return 0;
+namespace {
+
+// Every file of the set `name` paired with the same file of the set in use.
+std::vector<PlannedRename> set_files_paired(std::string_view name, bool stored_first) {
+  if (!is_set_name(name)) return {};
   std::string prefix = trim_blanks(name);
-  int done = 0;
+  std::vector<PlannedRename> renames;
   for (std::string_view file : data_set_files) {
-    if (disk.rename(file, prefix + std::string(file))) ++done;
+    std::string stored = prefix + std::string(file);
+    if (stored_first) {
+      renames.push_back({stored, std::string(file)});
+    } else {
+      renames.push_back({std::string(file), stored});
+    }
   }
-  return done;
+  return renames;
 }
 
-int bring_data_set_into_use(platform::Disk& disk, std::string_view name) {
-  if (!is_set_name(name)) return 0;
+}  // namespace
+
+std::vector<PlannedRename> store_renames(std::string_view name) {
+  return set_files_paired(name, false);
+}
+
+std::vector<PlannedRename> bring_renames(std::string_view name) {
+  return set_files_paired(name, true);
+}
+
+std::optional<std::string> file_in_the_way(const platform::Disk& disk, std::string_view name) {
   std::string prefix = trim_blanks(name);
-  int done = 0;
   for (std::string_view file : data_set_files) {
-    if (disk.rename(prefix + std::string(file), file)) ++done;
+    std::string name_of_file = platform::upper_case(prefix + std::string(file));
+    if (disk.exists(name_of_file)) return name_of_file;
   }
-  return done;
+  return std::nullopt;
 }
 
 bool create_data_set(platform::Disk& disk, std::string_view name) {
   std::string prefix = trim_blanks(name);
-  if (prefix.empty() || !is_set_name(prefix)) return false;
+  if (prefix.empty() || !is_set_name(prefix) || file_in_the_way(disk, prefix)) return false;
   disk.open_record(prefix + std::string(broadcast_file_name), broadcast_record_length);
   platform::RecordFile config_in_use = disk.open_record(config_file_name, config_copy_length);
   platform::RecordFile config_copy =

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/config_record.hpp"
 #include "platform/disk.hpp"
@@ -48,12 +49,23 @@ std::string read_set_name(platform::Disk& disk);
 // Writes the name, padded with blanks or cut to 4 characters, as record 1.
 bool write_set_name(platform::Disk& disk, std::string_view name);
 
-// Each of the four renames stands by itself: one that cannot be done is skipped. A name
-// that is no set name renames nothing. They return how many renames were done.
-int store_data_set(platform::Disk& disk, std::string_view name);
-int bring_data_set_into_use(platform::Disk& disk, std::string_view name);
+struct PlannedRename {
+  std::string from;
+  std::string to;
+  bool operator==(const PlannedRename&) const = default;
+};
+
+// The four renames that store the set in use under `name`, or bring the stored set `name`
+// into use, in the order a swap does them; none for a name that is no set name (blanks
+// around the name are dropped). Each stands by itself: one that cannot be done is skipped.
+std::vector<PlannedRename> store_renames(std::string_view name);
+std::vector<PlannedRename> bring_renames(std::string_view name);
+
+// The first of the four files of the stored set `name` that exists already, if any.
+std::optional<std::string> file_in_the_way(const platform::Disk& disk, std::string_view name);
 // Makes the stored set `name`: empty broadcast, flag and index files and a 181-byte copy
-// of the configuration in use. False, creating nothing, when the name is no set name.
+// of the configuration in use. False, creating nothing, when the name is no set name or
+// one of the set's files exists already (a stray file is never adopted nor emptied).
 bool create_data_set(platform::Disk& disk, std::string_view name);
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/config_record.hpp"
+#include "common/swap_intent.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -15,6 +16,13 @@ void make_set_in_use(TestMachine& t, std::string_view tag) {
   for (std::string_view file : common::data_set_files) {
     t.write_file(file, bytes_of(std::string(tag) + " " + std::string(file)));
   }
+}
+
+// Does the renames of a store or a bring as a swap plans them; how many were done.
+int rename_planned(platform::Disk& disk, const std::vector<common::PlannedRename>& renames) {
+  std::vector<common::PlannedRename> planned = common::plan_renames(disk, renames);
+  if (!common::do_planned_renames(disk, planned)) return -1;
+  return static_cast<int>(planned.size());
 }
 
 TEST(SetName, ReadsTrimmedAndTreatsEmptyFileAsBlank) {
@@ -67,9 +75,9 @@ TEST(SetName, ValidNames) {
 TEST(DataSet, StoreAndBringBack) {
   TestMachine t;
   make_set_in_use(t, "krv");
-  EXPECT_EQ(common::store_data_set(t.disk, "KRV "), 4);
+  EXPECT_EQ(rename_planned(t.disk, common::store_renames("KRV ")), 4);
   EXPECT_EQ(t.files(), (Names{"KRVCOM.DAT", "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT"}));
-  EXPECT_EQ(common::bring_data_set_into_use(t.disk, "KRV"), 4);
+  EXPECT_EQ(rename_planned(t.disk, common::bring_renames("KRV")), 4);
   EXPECT_EQ(t.files(), (Names{"COM.DAT", "FLAG.DAT", "INDX.DAT", "SWDB.DAT"}));
   EXPECT_EQ(t.read_file("SWDB.DAT"), bytes_of("krv SWDB.DAT"));
 }
@@ -79,7 +87,7 @@ TEST(DataSet, StoreOverExistingStoredFilesRenamesNothingOverThem) {
   make_set_in_use(t, "new");
   t.write_file("krvswdb.dat", bytes_of("old swdb"));
   t.write_file("KRVCOM.DAT", bytes_of("old com"));
-  EXPECT_EQ(common::store_data_set(t.disk, "KRV"), 2);
+  EXPECT_EQ(rename_planned(t.disk, common::store_renames("KRV")), 2);
   EXPECT_EQ(t.read_file("krvswdb.dat"), bytes_of("old swdb"));
   EXPECT_EQ(t.read_file("KRVCOM.DAT"), bytes_of("old com"));
   EXPECT_EQ(t.read_file("SWDB.DAT"), bytes_of("new SWDB.DAT"));
@@ -90,8 +98,8 @@ TEST(DataSet, StoreOverExistingStoredFilesRenamesNothingOverThem) {
 TEST(DataSet, BringingInAMissingSetRenamesNothing) {
   TestMachine t;
   make_set_in_use(t, "x");
-  EXPECT_EQ(common::bring_data_set_into_use(t.disk, "ZZ"), 0);
-  EXPECT_EQ(common::bring_data_set_into_use(t.disk, ""), 0);
+  EXPECT_EQ(rename_planned(t.disk, common::bring_renames("ZZ")), 0);
+  EXPECT_EQ(rename_planned(t.disk, common::bring_renames("")), 0);
   EXPECT_EQ(t.files(), (Names{"COM.DAT", "FLAG.DAT", "INDX.DAT", "SWDB.DAT"}));
 }
 
@@ -100,7 +108,7 @@ TEST(DataSet, NameThatIsNoSetNameTouchesNothing) {
   make_set_in_use(t, "x");
   std::filesystem::create_directory(t.directory.path() / "SUB");
   for (const char* name : {"SUB/", "../A", "A\x1B", "A B", "A.B"}) {
-    EXPECT_EQ(common::store_data_set(t.disk, name), 0) << name;
+    EXPECT_EQ(rename_planned(t.disk, common::store_renames(name)), 0) << name;
     EXPECT_FALSE(common::create_data_set(t.disk, name)) << name;
   }
   EXPECT_EQ(t.files(), (Names{"COM.DAT", "FLAG.DAT", "INDX.DAT", "SUB", "SWDB.DAT"}));

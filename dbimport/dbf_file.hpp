@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,15 @@ std::int64_t record_data_offset(const DbfHeader& header, std::int64_t k);
 // same place; the loop then visits at most one record per byte of the file from there on,
 // so that a header with a huge count and no length ends as fast as one of 1-byte records.
 std::int64_t records_to_visit(const DbfHeader& header, std::int64_t file_size);
+
+// Why the update file cannot be converted as its header describes it, as the end of a
+// message after the file's name; nothing when it can. The file could not be opened (it
+// is refused: a symlink, FIFO, device or case twin), the record count is below 0, or,
+// for a file with records: a record is shorter than its deletion flag and the `width`
+// bytes the conversion reads, the header runs past the end of the file, or the file
+// cannot hold the records the header counts.
+std::optional<std::string> update_file_fault(const platform::ByteFile& file,
+                                             const DbfHeader& header, std::size_t width);
 
 // The `width` characters of a record's field at `offset`, counted from 1 as the field
 // tables of the conversions give it; a view of the record's bytes.

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "common/config_record.hpp"
+#include "common/data_directory.hpp"
 #include "common/data_set.hpp"
+#include "common/swap_intent.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/sw_update_conversion.hpp"
 #include "dbimport/wv_update_conversion.hpp"
@@ -19,20 +21,54 @@ constexpr std::string_view command_prompt = "Enter Command:";
 using common::krv_set_name;
 using common::wv_set_name;
 using platform::is_letter_key;
+constexpr std::string_view set_changed_message =
+    "The data set in use has changed since dbimport started; nothing imported";
 
-// Stores the KRV set in use, brings in the configuration of the WV set, names the set in
-// use WV and rebuilds its broadcast database from WV_UPD.DBF.
+// The data set in use when the program read its configuration: an import goes only into
+// that set, so it is checked again just before the database is rebuilt.
+struct SetInUse {
+  common::ConfigRecord config;
+  std::string set_name;
+};
+
+// FILENAME.DAT is not created by the check: an import of SW_UPD.DBF leaves it as it is.
+SetInUse read_set_in_use(platform::Disk& disk) {
+  std::string set_name;
+  if (disk.exists(common::set_name_file)) set_name = common::read_set_name(disk);
+  return {common::read_config_in_use(disk), set_name};
+}
+
+bool is_still_in_use(platform::Machine& machine, const SetInUse& started_on) {
+  SetInUse now = read_set_in_use(machine.disk);
+  if (now.config.bytes == started_on.config.bytes && now.set_name == started_on.set_name) {
+    return true;
+  }
+  show_refusal(machine.console, set_changed_message);
+  return false;
+}
+
+// Names the set in use WV, stores the KRV set in use and brings in the configuration of
+// the WV set, as one swap that a crash cannot leave half done; then rebuilds the WV set's
+// broadcast database from WV_UPD.DBF. When FILENAME.DAT cannot be written, nothing moves.
 void import_wv_update(platform::Machine& machine) {
-  common::store_data_set(machine.disk, krv_set_name);
-  machine.disk.rename(std::string(wv_set_name) + std::string(common::config_file_name),
-                      common::config_file_name);
-  common::write_set_name(machine.disk, wv_set_name);
+  std::vector<common::PlannedRename> renames = common::store_renames(krv_set_name);
+  renames.push_back({std::string(wv_set_name) + std::string(common::config_file_name),
+                     std::string(common::config_file_name)});
+  common::SwapIntent swap{common::read_set_name(machine.disk), std::string(wv_set_name),
+                          common::plan_renames(machine.disk, renames)};
+  if (!common::is_set_name(swap.name_before)) swap.name_before.clear();
+  if (!common::carry_out_swap(machine.disk, swap)) {
+    show_refusal(machine.console,
+                 "Data sets not swapped (" + platform::last_disk_error() + "); nothing imported");
+    return;
+  }
   convert_wv_update(machine);
 }
 
 // The second question: S imports SW_UPD.DBF, D imports WV_UPD.DBF, and any other key
 // sounds the bell and imports SW_UPD.DBF.
-void import_chosen_file(platform::Machine& machine, const common::ConfigRecord& config) {
+void import_chosen_file(platform::Machine& machine, const SetInUse& started_on) {
+  const common::ConfigRecord& config = started_on.config;
   platform::blank_row(machine.console, common::command_row);
   write_prompt(machine.console, file_question);
   std::string key = machine.console.wait_key();
@@ -40,15 +76,27 @@ void import_chosen_file(platform::Machine& machine, const common::ConfigRecord& 
     // Storing another set under the KRV name, or a swap whose renames would be skipped
     // over stored KRV files, would label a set wrongly or rebuild the set that stayed in
     // use: the import of WV_UPD.DBF is refused instead.
-    if (may_swap_in_wv_set(machine.disk, config.set_kind)) {
-      import_wv_update(machine);
-    } else {
+    if (!may_swap_in_wv_set(machine.disk, config.set_kind)) {
       machine.console.beep();
+    } else if (is_still_in_use(machine, started_on)) {
+      import_wv_update(machine);
     }
     return;
   }
   if (!is_letter_key(key, 'S')) machine.console.beep();
-  convert_sw_update(machine, config);
+  if (is_still_in_use(machine, started_on)) convert_sw_update(machine, config);
+}
+
+void ask_and_import(platform::Machine& machine) {
+  platform::Console& console = machine.console;
+  SetInUse started_on = read_set_in_use(machine.disk);
+  if (started_on.config.set_kind <= common::no_set_kind) {
+    write_prompt(console, not_krv_message);
+    console.beep();
+  } else {
+    write_prompt(console, import_question);
+    if (is_letter_key(console.wait_key(), 'Y')) import_chosen_file(machine, started_on);
+  }
 }
 
 }  // namespace
@@ -65,14 +113,7 @@ int run_dbimport(platform::Machine& machine) {
   platform::Console& console = machine.console;
   console.color(prompt_foreground, prompt_background);
   console.show_cursor(true);
-  common::ConfigRecord config = common::read_config_in_use(machine.disk);
-  if (config.set_kind <= common::no_set_kind) {
-    write_prompt(console, not_krv_message);
-    console.beep();
-  } else {
-    write_prompt(console, import_question);
-    if (is_letter_key(console.wait_key(), 'Y')) import_chosen_file(machine, config);
-  }
+  if (common::take_data_directory(machine)) ask_and_import(machine);
   platform::blank_row(console, common::command_row);
   write_prompt(console, command_prompt);
   console.show_cursor(true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "dbimport/test_fixtures.hpp"
@@ -249,11 +250,12 @@ TEST(DbimportProgram, SwapCheckLooksAtEveryStoredKrvFile) {
   EXPECT_FALSE(dbimport::may_swap_in_wv_set(t.disk, 1));
 }
 
-// A full disk while SWDB.DAT is written, simulated in a child by a file size limit that
-// falls inside the second run of records (the signal it raises is ignored): the import
-// goes on without a message and starts WV, SWDB.DAT holds whole records only, and no
-// other file changes.
-TEST(DbimportProgram, FullDiskWhileWritingTheDatabase) {
+// A full disk while the new SWDB.DAT is written, simulated in a child by a file size
+// limit that falls inside the second run of records (the signal it raises is ignored):
+// the import says so on row 9, keeps the old database and its index, leaves no file of
+// its own behind and still starts WV. It used to delete the old database first and stop
+// silently part way through the new one.
+TEST(DbimportProgram, FullDiskWhileWritingTheDatabaseKeepsTheOldOne) {
   constexpr rlim_t limit = 40000;
   TestMachine t("ys");
   make_krv_station(t);
@@ -269,21 +271,91 @@ TEST(DbimportProgram, FullDiskWhileWritingTheDatabase) {
         testing_support::FileSizeLimit full(limit);
         ASSERT_TRUE(full.in_force());
         EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
-        EXPECT_EQ(t.console.beep_count(), 0);
+        EXPECT_EQ(t.console.events(), (Lines{"key y", "key s", "beep", "pause 1", "start WV"}));
         expect_command_prompt(t);
         expect_only_row_9_changed(t);
       });
   ASSERT_TRUE(result.passed) << result.reason;
-  Files after = t.contents();
-  std::vector<std::uint8_t> database = after["SWDB.DAT"];
-  EXPECT_EQ(database.size() % common::broadcast_record_length, 0u) << database.size();
-  EXPECT_GT(database.size(), 0u);
-  EXPECT_LE(database.size(), limit);
-  EXPECT_EQ(read_database(t)[0].start_time, "1000");
-  after.erase("SWDB.DAT");
-  before.erase("SWDB.DAT");
-  before.erase("INDX.DAT");
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(t.contents(), before);
+}
+
+// The D path writes FILENAME.DAT before any file moves: when it cannot be written (here a
+// directory stands in its place), no set is swapped and nothing is imported. It used to
+// swap first and leave the WV set in use under the KRV name.
+TEST(DbimportProgram, DPathMovesNothingWhenTheSetNameCannotBeWritten) {
+  TestMachine t("yd");
+  make_krv_station(t);
+  std::filesystem::remove(t.directory.path() / "FILENAME.DAT");
+  std::filesystem::create_directory(t.directory.path() / "FILENAME.DAT");
+  draw_wv_screen(t);
+  Files before = t.contents();
+  EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
+  EXPECT_EQ(t.contents(), before);
+  ASSERT_EQ(t.console.messages().size(), 1u);
+  EXPECT_TRUE(t.console.messages()[0].starts_with("Data sets not swapped (FILENAME.DAT"))
+      << t.console.messages()[0];
+  expect_command_prompt(t);
+  expect_only_row_9_changed(t);
+}
+
+// A rebuild that fails says why on row 9 and keeps the old database.
+TEST(DbimportProgram, FailedRebuildNamesTheReason) {
+  TestMachine t("ys");
+  make_krv_station(t);
+  std::filesystem::create_directories(t.directory.path() / "SWDB.DAT.new" / "in the way");
+  Files before = t.contents();
+  EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
+  EXPECT_EQ(t.contents(), before);
+  EXPECT_EQ(t.console.messages(),
+            Lines{"SWDB.DAT not rebuilt (SWDB.DAT.new: File exists); the old database is kept"});
+}
+
+// What a killed import left beside the database is removed at the next start.
+TEST(DbimportProgram, UnfinishedDatabaseOfAKilledImportIsRemoved) {
+  TestMachine t("n");
+  make_krv_station(t);
+  Files before = t.contents();
+  t.write_file("SWDB.DAT.new", bytes_of(std::string(121 * 3, 'n')));
+  EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
+  EXPECT_EQ(t.contents(), before);
+}
+
+// A console on which another program changes the set in use while dbimport waits at its
+// second question.
+class SwappedMeanwhileConsole : public testing_support::MessageKeepingConsole {
+ public:
+  SwappedMeanwhileConsole(std::string_view keys, std::filesystem::path directory)
+      : MessageKeepingConsole(platform::parse_key_script(keys)), directory_(std::move(directory)) {}
+  std::string wait_key() override {
+    if (++keys_read_ == 2) {
+      std::ofstream(directory_ / "FILENAME.DAT", std::ios::trunc) << "ABC ";
+    }
+    return MessageKeepingConsole::wait_key();
+  }
+
+ private:
+  std::filesystem::path directory_;
+  int keys_read_ = 0;
+};
+
+// dbimport checks the set in use again just before it rebuilds: a set changed meanwhile
+// gets no database built with another set's tuning prefix.
+TEST(DbimportProgram, SetChangedMeanwhileIsNotRebuilt) {
+  for (std::string_view keys : {"ys", "yd"}) {
+    TestMachine t;
+    make_krv_station(t);
+    SwappedMeanwhileConsole console(keys, t.directory.path());
+    platform::VirtualPrograms programs(console);
+    platform::Machine machine{console, t.disk, programs};
+    Files before = t.contents();
+    EXPECT_EQ(platform::run_to_end(dbimport::run_dbimport, machine, programs), "started WV");
+    Files after = t.contents();
+    EXPECT_EQ(after["FILENAME.DAT"], bytes_of("ABC "));
+    after["FILENAME.DAT"] = before["FILENAME.DAT"];
+    EXPECT_EQ(after, before) << keys;
+    EXPECT_EQ(console.messages(),
+              Lines{"The data set in use has changed since dbimport started; nothing imported"});
+  }
 }
 
 }  // namespace

@@ -73,11 +73,17 @@ inline std::vector<std::uint8_t> generated_update(std::uint32_t seed, bool sw) {
 }
 
 struct Output {
+  // Files whose header the file cannot hold: refused before anything is written.
+  int refused = 0;
   std::uint64_t bytes = 0;
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a, 64 bits
 };
 
-// The SWDB.DAT files of 60 generated update files, one after the other.
+// The SWDB.DAT files of 60 generated update files, one after the other. The figures are
+// those of the conversions before they built their records in place, with the files whose
+// header the file cannot hold (another record length, a count beyond the file) refused
+// since: without the refusals the bytes and hashes were 10706322 / 0x0a6946779be585d8 and
+// 307945 / 0xce4f843ea8435ad7.
 Output convert_generated_files(bool sw) {
   Output output;
   for (std::uint32_t seed = 1; seed <= 60; ++seed) {
@@ -85,11 +91,9 @@ Output convert_generated_files(bool sw) {
     t.write_file("COM.DAT", dbimport_test::config_bytes(1));
     t.write_file(sw ? dbimport::sw_update_file : dbimport::wv_update_file,
                  generated_update(seed, sw));
-    if (sw) {
-      dbimport::convert_sw_update(t.machine, dbimport_test::make_config(1));
-    } else {
-      dbimport::convert_wv_update(t.machine);
-    }
+    bool rebuilt = sw ? dbimport::convert_sw_update(t.machine, dbimport_test::make_config(1))
+                      : dbimport::convert_wv_update(t.machine);
+    if (!rebuilt) ++output.refused;
     for (std::uint8_t byte : t.read_file("SWDB.DAT")) {
       output.hash = (output.hash ^ byte) * 1099511628211ull;
       ++output.bytes;
@@ -100,14 +104,16 @@ Output convert_generated_files(bool sw) {
 
 TEST(GeneratedUpdate, SwConversionWritesTheBytesItAlwaysWrote) {
   Output output = convert_generated_files(true);
-  EXPECT_EQ(output.bytes, 10706322u);
-  EXPECT_EQ(output.hash, 0x0a6946779be585d8u);
+  EXPECT_EQ(output.refused, 14);
+  EXPECT_EQ(output.bytes, 7988904u);
+  EXPECT_EQ(output.hash, 0x6654b3063d07ca82u);
 }
 
 TEST(GeneratedUpdate, WvConversionWritesTheBytesItAlwaysWrote) {
   Output output = convert_generated_files(false);
-  EXPECT_EQ(output.bytes, 307945u);
-  EXPECT_EQ(output.hash, 0xce4f843ea8435ad7u);
+  EXPECT_EQ(output.refused, 10);
+  EXPECT_EQ(output.bytes, 257004u);
+  EXPECT_EQ(output.hash, 0xe4495fa10aa3b3a5u);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "dbimport/new_database.hpp"
 
+#include <limits>
+
 #include "common/data_set.hpp"
+#include "dbimport/prompt_row.hpp"
 
 namespace dbimport {
 namespace {
@@ -8,7 +11,10 @@ namespace {
 constexpr auto record_length = static_cast<std::size_t>(common::broadcast_record_length);
 
 void write_pending(NewDatabase& database) {
-  if (!database.pending.empty()) database.file.write_run(database.pending_first, database.pending);
+  if (!database.pending.empty() && database.failure.empty() &&
+      !database.file.write_run(database.pending_first, database.pending)) {
+    database.failure = platform::last_disk_error();
+  }
   database.pending.clear();
   database.pending_first = database.record_number;
 }
@@ -16,21 +22,39 @@ void write_pending(NewDatabase& database) {
 }  // namespace
 
 void start_new_database(platform::Disk& disk, NewDatabase& database) {
-  disk.remove(common::broadcast_file_name);
-  disk.remove(common::index_file_name);
-  database.file = disk.open_record(common::broadcast_file_name, common::broadcast_record_length);
+  database.file =
+      disk.create_replacement(common::broadcast_file_name, common::broadcast_record_length);
+  if (!database.file.is_open()) database.failure = platform::last_disk_error();
   database.pending.reserve(records_per_write * record_length);
 }
 
 void write_next_record(NewDatabase& database) {
+  // The record number is the spinner's count and the duplicate index's key: it stops at
+  // the largest number it can hold.
+  if (database.record_number == std::numeric_limits<std::int32_t>::max()) {
+    database.failure = "more records than a database can number";
+  }
+  if (!database.failure.empty()) return;
   database.pending.insert(database.pending.end(), database.record.begin(), database.record.end());
   ++database.record_number;
   if (database.pending.size() >= records_per_write * record_length) write_pending(database);
 }
 
-void finish_new_database(NewDatabase& database) {
+bool finish_new_database(platform::Machine& machine, NewDatabase& database) {
   write_pending(database);
-  database.file.close();
+  if (database.failure.empty() &&
+      !machine.disk.commit_replacement(database.file, common::broadcast_file_name,
+                                       {std::string(common::index_file_name)})) {
+    database.failure = platform::last_disk_error();
+  }
+  if (!database.failure.empty()) {
+    database.file.close();
+    machine.disk.remove_replacement(common::broadcast_file_name);
+    show_refusal(machine.console,
+                 "SWDB.DAT not rebuilt (" + database.failure + "); the old database is kept");
+    return false;
+  }
+  return true;
 }
 
 bool read_written_record(const NewDatabase& database, std::int32_t record_number,

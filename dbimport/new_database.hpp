@@ -3,11 +3,12 @@
 // next broadcast record, the spinner phase, the one record buffer, and the time check.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/broadcast_record.hpp"
-#include "platform/disk.hpp"
+#include "platform/machine.hpp"
 
 namespace dbimport {
 
@@ -26,16 +27,21 @@ struct NewDatabase {
   // Records from number pending_first on, written but not yet on the disk.
   std::vector<std::uint8_t> pending;
   std::int32_t pending_first = 1;
+  // Why the new database cannot be used (a full disk); empty while every write worked.
+  std::string failure;
 };
 
-// Deletes SWDB.DAT and INDX.DAT (a deletion that fails is skipped) and creates SWDB.DAT
-// anew with 121-byte records.
+// The new SWDB.DAT is built in a file of its own beside the old one, which stays as it is
+// until the new one is complete: an import stopped at any moment leaves the old database.
 void start_new_database(platform::Disk& disk, NewDatabase& database);
-// Writes the buffer under the record number and raises the number; a failed write is
-// skipped like every other failing step.
+// Writes the buffer under the record number and raises the number. After a failed write
+// nothing more is written: the new database is incomplete and will not be used.
 void write_next_record(NewDatabase& database);
-// Puts what is still pending on the disk and closes SWDB.DAT.
-void finish_new_database(NewDatabase& database);
+// Puts what is still pending on the disk. When every write worked, the new SWDB.DAT is
+// synced and replaces the old one, and INDX.DAT, the old one's index, is deleted (a crash
+// in between leaves that to the next program); otherwise the new file is
+// removed, the old SWDB.DAT and INDX.DAT stay, and row 9 says why. True when replaced.
+bool finish_new_database(platform::Machine& machine, NewDatabase& database);
 // A record written earlier in this conversion, from the disk or from the pending run.
 bool read_written_record(const NewDatabase& database, std::int32_t record_number,
                          std::vector<std::uint8_t>& bytes);

@@ -14,8 +14,9 @@ TEST(NewDatabase, RecordsWrittenInRunsReadBackAndLandInOrder) {
   t.write_file("INDX.DAT", {1, 2});
   dbimport::NewDatabase database;
   dbimport::start_new_database(t.disk, database);
-  EXPECT_FALSE(t.has_file("INDX.DAT"));
-  EXPECT_TRUE(t.read_file("SWDB.DAT").empty());
+  // Until the new database is complete, the old one and its index stay as they were.
+  EXPECT_EQ(t.read_file("INDX.DAT"), (std::vector<std::uint8_t>{1, 2}));
+  EXPECT_EQ(t.read_file("SWDB.DAT"), std::vector<std::uint8_t>(5 * 121, 'x'));
   const int count = 2 * static_cast<int>(dbimport::records_per_write) + 7;
   for (int i = 1; i <= count; ++i) {
     common::write_field(database.record, common::broadcast_field::title,
@@ -30,7 +31,9 @@ TEST(NewDatabase, RecordsWrittenInRunsReadBackAndLandInOrder) {
               common::fixed_text("RECORD " + std::to_string(i), 25));
   }
   EXPECT_FALSE(dbimport::read_written_record(database, count + 1, bytes));
-  dbimport::finish_new_database(database);
+  EXPECT_EQ(t.read_file("SWDB.DAT"), std::vector<std::uint8_t>(5 * 121, 'x'));
+  EXPECT_TRUE(dbimport::finish_new_database(t.machine, database));
+  EXPECT_EQ(t.files(), (std::vector<std::string>{"SWDB.DAT"}));
   auto records = dbimport_test::read_database(t);
   ASSERT_EQ(records.size(), static_cast<std::size_t>(count));
   for (int i = 1; i <= count; ++i) {

@@ -22,6 +22,15 @@ void write_prompt(platform::Console& console, std::string_view text) {
   console.print(text);
 }
 
+void show_refusal(platform::Console& console, std::string_view text) {
+  platform::blank_row(console, common::command_row);
+  write_prompt(console, text.substr(0, platform::text_columns));
+  console.beep();
+  console.pause_seconds(1);
+  platform::blank_row(console, common::command_row);
+  console.locate(common::command_row, 1);
+}
+
 void show_progress(platform::Console& console, int& spinner_phase, int record_number) {
   console.show_cursor(false);
   console.locate(common::command_row, spinner_column);

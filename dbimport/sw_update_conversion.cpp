@@ -61,15 +61,6 @@ bool write_frequency(common::Bytes record, int i, const HourlySegments& segments
   return true;
 }
 
-void show_version_message(platform::Console& console) {
-  platform::blank_row(console, common::command_row);
-  write_prompt(console, version_message);
-  console.beep();
-  console.pause_seconds(1);
-  platform::blank_row(console, common::command_row);
-  console.locate(common::command_row, 1);
-}
-
 }  // namespace
 
 void write_sw_notes(common::StoredBroadcast& broadcast, std::string_view language,
@@ -119,17 +110,20 @@ void convert_sw_record(common::Bytes record, std::string_view tune_prefix,
 bool convert_sw_update(platform::Machine& machine, const common::ConfigRecord& config) {
   DbfHeader header = read_dbf_header(machine.disk, sw_update_file);
   if (header.header_length != sw_update_header_length) {
-    show_version_message(machine.console);
+    show_refusal(machine.console, version_message);
+    return false;
+  }
+  platform::ByteFile update = machine.disk.open_bytes(sw_update_file);
+  if (std::optional<std::string> fault = update_file_fault(update, header, sw_record_width)) {
+    show_refusal(machine.console, std::string(sw_update_file) + " " + *fault);
     return false;
   }
   NewDatabase database;
   start_new_database(machine.disk, database);
-  platform::ByteFile update = machine.disk.open_bytes(sw_update_file);
   for_each_record(update, header, sw_record_width, [&](common::Bytes record) {
     convert_sw_record(record, config.tune_prefix, machine.console, database);
   });
-  finish_new_database(database);
-  return true;
+  return finish_new_database(machine, database);
 }
 
 }  // namespace dbimport

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dbimport/dbf_file.hpp"
 #include "dbimport/test_fixtures.hpp"
 
 namespace {
@@ -207,25 +208,59 @@ TEST(SwUpdate, WrongHeaderLengthLeavesTheDatabaseAsItWas) {
   }
 }
 
-TEST(SwUpdate, RecordCountBeyondTheFileStopsAtItsEnd) {
-  std::vector<std::uint8_t> file =
-      dbf::encode_dbf(dbf::sw_update_layout(), {broadcast("1000", "1100")}, dbf::Date{});
-  file[4] = 0xFF;  // record_count 0x7FFFFFFF
-  file[5] = 0xFF;
-  file[6] = 0xFF;
-  file[7] = 0x7F;
-  TestMachine t;
-  t.write_file("SW_UPD.DBF", file);
-  EXPECT_TRUE(dbimport::convert_sw_update(t.machine, config));
-  EXPECT_EQ(schedule(read_database(t)), (Lines{"1000-1100 09.65000"}));
+// A header the file cannot hold is refused before anything changes: the old database and
+// its index stay, and row 9 says why. Among these the header that once made a 521 MB
+// SWDB.DAT out of 19.7 kB (record length 0 or 1) and the count that reached 2^31 records.
+TEST(SwUpdate, HeaderThatTheFileCannotHoldIsRefused) {
+  const std::vector<std::uint8_t> two_records = dbf::encode_dbf(
+      dbf::sw_update_layout(), {broadcast("1000", "1100"), broadcast("1100", "1200")}, dbf::Date{});
+  constexpr std::int32_t as_written = -1;
+  struct Case {
+    std::string name;
+    std::int32_t count;
+    std::int16_t record_length;
+    std::size_t cut;  // bytes cut from the end
+    std::string message;
+  } cases[] = {
+      {"record length 0", 0x7FFFFFFF, 0, 0, "has records of 0 bytes, too short"},
+      {"record length 1", as_written, 1, 0, "has records of 1 bytes, too short"},
+      {"record length 358", as_written, 358, 0, "has records of 358 bytes, too short"},
+      {"count 0x7FFFFFFF", 0x7FFFFFFF, as_written, 0,
+       "cannot hold the 2147483647 records it counts"},
+      {"last record cut", as_written, as_written, 300, "cannot hold the 2 records it counts"},
+      {"count below 0", -5, as_written, 0, "has a record count below 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> file = two_records;
+    if (c.count != as_written) {
+      common::write_int16(file, 4, static_cast<std::int16_t>(c.count & 0xFFFF));
+      common::write_int16(file, 6, static_cast<std::int16_t>(c.count >> 16));
+    }
+    if (c.record_length != as_written) common::write_int16(file, 10, c.record_length);
+    file.resize(file.size() - c.cut);
+    TestMachine t;
+    t.write_file("SW_UPD.DBF", file);
+    t.write_file("SWDB.DAT", dbimport_test::bytes_of("old database"));
+    t.write_file("INDX.DAT", {1, 0});
+    EXPECT_EQ(dbimport::update_file_fault(t.disk.open_bytes("SW_UPD.DBF"),
+                                          dbimport::read_dbf_header(t.disk, "SW_UPD.DBF"),
+                                          dbimport::sw_record_width),
+              c.message + "; nothing imported");
+    EXPECT_FALSE(dbimport::convert_sw_update(t.machine, config));
+    EXPECT_EQ(t.files(), (Lines{"INDX.DAT", "SWDB.DAT", "SW_UPD.DBF"}));
+    EXPECT_EQ(t.read_file("SWDB.DAT"), dbimport_test::bytes_of("old database"));
+    EXPECT_EQ(t.console.events(), (Lines{"beep", "pause 1"}));
+    EXPECT_EQ(t.console.row_text(9), std::string(80, ' '));
+  }
 }
 
-TEST(SwUpdate, ShortLastRecordGivesNothing) {
-  // The times of the cut last record lie beyond the end and read as zero bytes, which
-  // the time check leaves out.
-  std::vector<std::uint8_t> file = dbf::encode_dbf(
-      dbf::sw_update_layout(), {broadcast("1000", "1100"), broadcast("1100", "1200")}, dbf::Date{});
-  file.resize(file.size() - 300);
+// The dBASE end mark after the last record is not needed: a file that holds exactly its
+// records is converted.
+TEST(SwUpdate, FileEndingWithItsLastRecordIsConverted) {
+  std::vector<std::uint8_t> file =
+      dbf::encode_dbf(dbf::sw_update_layout(), {broadcast("1000", "1100")}, dbf::Date{});
+  file.pop_back();
   TestMachine t;
   t.write_file("SW_UPD.DBF", file);
   EXPECT_TRUE(dbimport::convert_sw_update(t.machine, config));

@@ -80,18 +80,22 @@ void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
   write_next_record(database);
 }
 
-void convert_wv_update(platform::Machine& machine) {
+bool convert_wv_update(platform::Machine& machine) {
   common::ConfigRecord config = common::read_config_in_use(machine.disk);
   DbfHeader header = read_dbf_header(machine.disk, wv_update_file);
+  platform::ByteFile update = machine.disk.open_bytes(wv_update_file);
+  if (std::optional<std::string> fault = update_file_fault(update, header, wv_record_width)) {
+    show_refusal(machine.console, std::string(wv_update_file) + " " + *fault);
+    return false;
+  }
   NewDatabase database;
   start_new_database(machine.disk, database);
-  platform::ByteFile update = machine.disk.open_bytes(wv_update_file);
   DuplicateIndex index;
   reserve_index(index, most_wv_records(header, update.size()));
   for_each_record(update, header, wv_record_width, [&](common::Bytes record) {
     convert_wv_record(record, config.tune_prefix, machine.console, database, index);
   });
-  finish_new_database(database);
+  return finish_new_database(machine, database);
 }
 
 }  // namespace dbimport

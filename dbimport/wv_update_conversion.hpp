@@ -31,7 +31,9 @@ void fill_wv_record(common::Bytes record, std::string_view tune_prefix,
 void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
                        platform::Console& console, NewDatabase& database, DuplicateIndex& index);
 
-// Reads the tune_prefix of COM.DAT and rebuilds SWDB.DAT from WV_UPD.DBF.
-void convert_wv_update(platform::Machine& machine);
+// Reads the tune_prefix of COM.DAT and rebuilds SWDB.DAT from WV_UPD.DBF. A file whose
+// header it cannot hold is refused with a message and leaves the database as it was; the
+// result says whether the database was rebuilt.
+bool convert_wv_update(platform::Machine& machine);
 
 }  // namespace dbimport

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
+#include "dbimport/dbf_file.hpp"
 #include "dbimport/test_fixtures.hpp"
 
 namespace {
@@ -13,6 +15,7 @@ using dbimport_test::read_database;
 using dbimport_test::wv_row;
 using testing_support::TestMachine;
 using Lines = std::vector<std::string>;
+using Files = std::map<std::string, std::vector<std::uint8_t>>;
 
 dbf::Row broadcast(std::string_view time, std::string_view day, std::string_view freq = "6.020") {
   return wv_row({{"NOTES", "  English  "},
@@ -123,17 +126,58 @@ TEST(WvUpdate, EmptyOrMissingFileGivesAnEmptyDatabase) {
 
 // A header like one that a fuzzer made: two billion records of length 0, all read at the
 // same place. The conversion ends at once with the one record they all are.
-TEST(WvUpdate, HugeCountOfZeroLengthRecordsEnds) {
-  TestMachine t;
-  t.write_file("COM.DAT", dbimport_test::config_bytes(2));
-  std::vector<std::uint8_t> file =
+// A header the file cannot hold is refused before anything changes; only a header without
+// records (an empty or missing file) rebuilds an empty database.
+TEST(WvUpdate, HeaderThatTheFileCannotHoldIsRefused) {
+  const std::vector<std::uint8_t> one_record =
       dbf::encode_dbf(dbf::wv_update_layout(), {broadcast("1830", "MONDAY")}, dbf::Date{});
-  common::write_int16(file, 4, 0x7FFF);
-  common::write_int16(file, 6, 0x7FFF);
-  common::write_int16(file, 10, 0);
-  t.write_file("WV_UPD.DBF", file);
+  constexpr std::int16_t as_written = -1;
+  struct Case {
+    std::string name;
+    std::int32_t count;
+    std::int16_t header_length;
+    std::int16_t record_length;
+    std::string message;
+  } cases[] = {
+      {"huge count of length 0", 0x7FFF7FFF, as_written, 0, "has records of 0 bytes, too short"},
+      {"record length 135", 1, as_written, 135, "has records of 135 bytes, too short"},
+      {"header past the end", 1, 30000, as_written, "has a header past the end of the file"},
+      {"header before the start", 1, -2, as_written, "has a header past the end of the file"},
+      {"count too large", 0x7FFF7FFF, as_written, as_written,
+       "cannot hold the 2147450879 records it counts"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> file = one_record;
+    common::write_int16(file, 4, static_cast<std::int16_t>(c.count & 0xFFFF));
+    common::write_int16(file, 6, static_cast<std::int16_t>(c.count >> 16));
+    if (c.header_length != as_written) common::write_int16(file, 8, c.header_length);
+    if (c.record_length != as_written) common::write_int16(file, 10, c.record_length);
+    TestMachine t;
+    t.write_file("COM.DAT", dbimport_test::config_bytes(2));
+    t.write_file("WV_UPD.DBF", file);
+    t.write_file("SWDB.DAT", dbimport_test::bytes_of("old database"));
+    t.write_file("INDX.DAT", {1, 0});
+    Files before = t.contents();
+    EXPECT_EQ(dbimport::update_file_fault(t.disk.open_bytes("WV_UPD.DBF"),
+                                          dbimport::read_dbf_header(t.disk, "WV_UPD.DBF"),
+                                          dbimport::wv_record_width),
+              c.message + "; nothing imported");
+    dbimport::convert_wv_update(t.machine);
+    EXPECT_EQ(t.contents(), before);
+    EXPECT_EQ(t.console.events(), (Lines{"beep", "pause 1"}));
+  }
+}
+
+TEST(WvUpdate, EmptyFileRebuildsAnEmptyDatabase) {
+  TestMachine t;
+  t.write_file("WV_UPD.DBF", {});
+  t.write_file("SWDB.DAT", dbimport_test::bytes_of("old database"));
+  t.write_file("INDX.DAT", {1, 0});
   dbimport::convert_wv_update(t.machine);
-  EXPECT_EQ(titles(read_database(t)), Lines{"1830 RADIO NEDERLAND WERE, Mon"});
+  EXPECT_EQ(t.files(), (Lines{"COM.DAT", "SWDB.DAT", "WV_UPD.DBF"}));
+  EXPECT_TRUE(t.read_file("SWDB.DAT").empty());
+  EXPECT_TRUE(t.console.events().empty());
 }
 
 TEST(WvUpdate, TunePrefixOfAnEmptyConfiguration) {

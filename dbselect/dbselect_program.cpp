@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/data_directory.hpp"
 #include "common/data_set.hpp"
 #include "common/fixed_text.hpp"
 #include "common/main_program.hpp"
@@ -53,6 +54,17 @@ void say_already_in_use(platform::Console& console) {
   console.pause_seconds(1);
 }
 
+// A new set is made only where none of its files exists: a stray file is named, and the
+// screen comes back with nothing made.
+void say_file_in_the_way(platform::Console& console, const std::string& file) {
+  console.beep();
+  console.locate(command_row, 1);
+  console.color(Colour::white, Colour::blue);
+  console.print(
+      common::fixed_text(file + " is in the way; no new set made", platform::text_columns));
+  console.pause_seconds(1);
+}
+
 bool confirm_new_set(platform::Console& console, const std::string& chosen_name) {
   console.locate(command_row, 1);
   console.color(Colour::white, Colour::blue);
@@ -80,8 +92,12 @@ bool select_once(platform::Machine& machine) {
     return false;
   }
   // No stored set of that name: made when the user says so, and the screen comes back.
-  if (confirm_new_set(machine.console, chosen_name)) {
-    common::create_data_set(machine.disk, chosen_name);
+  if (!confirm_new_set(machine.console, chosen_name)) return true;
+  if (std::optional<std::string> stray = common::file_in_the_way(machine.disk, chosen_name)) {
+    say_file_in_the_way(machine.console, *stray);
+    return true;
+  }
+  if (common::create_data_set(machine.disk, chosen_name)) {
     swap_data_sets(machine.disk, current_name, chosen_name);
   }
   return true;
@@ -90,7 +106,9 @@ bool select_once(platform::Machine& machine) {
 }  // namespace
 
 int run_dbselect(platform::Machine& machine) {
-  while (select_once(machine)) {
+  if (common::take_data_directory(machine)) {
+    while (select_once(machine)) {
+    }
   }
   machine.programs.start_in_place(common::main_program);
   return 0;

@@ -3,10 +3,12 @@
 #include "dbselect/dbselect_program.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 
 #include "common/config_record.hpp"
+#include "common/data_directory.hpp"
 #include "common/data_set.hpp"
 #include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
@@ -312,6 +314,49 @@ TEST_F(SelectorTest, ForeignNamesAreNotListedNorTouched) {
   EXPECT_EQ(after["SWDB.DAT"], bytes_of("WV broadcasts"));
   EXPECT_EQ(after["KRVSWDB.DAT"], bytes_of(" broadcasts"));
   EXPECT_EQ(after.size(), before.size());
+}
+
+// A new set is made only where none of its four files exists: a stray file is named,
+// nothing is made and the screen comes back. The stray file used to come into use as the
+// new set's "empty" database.
+TEST_F(SelectorTest, StrayFileOfANewSetIsNamedAndNothingIsMade) {
+  t.write_file("abcswdb.dat", bytes_of("stray records"));
+  Files before = t.contents();
+  keys("ABC{Enter}y");
+  EXPECT_EQ(run(), "out of keys");
+  EXPECT_EQ(t.contents(), before);
+  EXPECT_EQ(t.console.messages(), Names{"ABCSWDB.DAT is in the way; no new set made"});
+  EXPECT_EQ(t.console.beep_count(), 1);
+  EXPECT_EQ(row(13).substr(29, 16), "File in Use: KRV");
+}
+
+// While another program holds the data directory, row 9 names it and the selector waits,
+// trying again every second; Esc leaves with no file changed and WV starts.
+TEST_F(SelectorTest, SecondWriterNamesTheHolderAndEscLeavesNothingChanged) {
+  platform::DirectoryLock holder(t.directory.path());
+  ASSERT_EQ(holder.try_take(), platform::LockAttempt::taken);
+  Files before = t.contents();
+  keys("{idle}{idle}{Esc}");
+  EXPECT_EQ(run(), "started WV");
+  EXPECT_EQ(t.contents(), before);
+  std::string waiting = common::waiting_for_lock_text(holder.holder());
+  EXPECT_NE(waiting.find("(PID " + std::to_string(::getpid()) + ")"), std::string::npos);
+  EXPECT_EQ(row(9), waiting + std::string(80 - waiting.size(), ' '));
+  EXPECT_EQ(t.console.messages(), (Names{waiting, waiting}));
+}
+
+// A swap that a crash stopped half way is finished before the screen shows the sets.
+TEST_F(SelectorTest, InterruptedSwapIsFinishedFirst) {
+  t.write_file("SET-SWAP.intent",
+               bytes_of("set swap 1\nbefore KRV\nafter WV\n"
+                        "rename SWDB.DAT KRVSWDB.DAT\nrename FLAG.DAT KRVFLAG.DAT\n"
+                        "rename INDX.DAT KRVINDX.DAT\nrename COM.DAT KRVCOM.DAT\n"
+                        "rename WVSWDB.DAT SWDB.DAT\nrename WVFLAG.DAT FLAG.DAT\n"
+                        "rename WVINDX.DAT INDX.DAT\nrename WVCOM.DAT COM.DAT\nend\n"));
+  std::filesystem::rename(t.directory.path() / "SWDB.DAT", t.directory.path() / "KRVSWDB.DAT");
+  keys("{Esc}");
+  EXPECT_EQ(run(), "started WV");
+  expect_wv_swapped_in(t);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dbselect/set_swap.hpp"
 
 #include "common/data_set.hpp"
+#include "common/swap_intent.hpp"
 #include "platform/text.hpp"
 
 namespace dbselect {
@@ -17,12 +18,15 @@ bool is_choosable(const std::string& chosen_name) {
 void swap_data_sets(platform::Disk& disk, std::string current_name,
                     const std::string& chosen_name) {
   if (!is_choosable(chosen_name)) return;
+  std::string name_before = read_current_name(disk);
   if (current_name.empty()) current_name = unnamed_set;
+  std::vector<common::PlannedRename> renames;
+  if (current_name != chosen_name) renames = common::store_renames(current_name);
+  std::vector<common::PlannedRename> bring = common::bring_renames(chosen_name);
+  renames.insert(renames.end(), bring.begin(), bring.end());
   // The name goes first: a FILENAME.DAT that cannot be written would leave the chosen set
   // in use under the old set's name, so then no file is moved.
-  if (!common::write_set_name(disk, chosen_name)) return;
-  if (current_name != chosen_name) common::store_data_set(disk, current_name);
-  common::bring_data_set_into_use(disk, chosen_name);
+  common::carry_out_swap(disk, {name_before, chosen_name, common::plan_renames(disk, renames)});
 }
 
 }  // namespace dbselect

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/data_directory.hpp"
 #include "common/main_program.hpp"
 #include "linkmode/config_files.hpp"
 #include "linkmode/terminal_fields.hpp"
@@ -51,6 +52,10 @@ bool edit_terminal_settings(platform::Machine& machine, std::string& failure) {
 }  // namespace
 
 int run_linkmode(platform::Machine& machine) {
+  if (!common::take_data_directory(machine)) {
+    machine.programs.report_failure("left without changing any file");
+    return 1;
+  }
   std::string failure;
   if (edit_terminal_settings(machine, failure)) return 0;
   machine.programs.report_failure(failure);

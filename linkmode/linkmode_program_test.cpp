@@ -247,4 +247,17 @@ TEST(Linkmode, CopyNeverTouchesForeignNames) {
   EXPECT_EQ(t.files().size(), std::size(foreign) + 3);
 }
 
+// Another program holds the data directory and the user leaves: linkmode ends with the
+// reason and no file changes.
+TEST(Linkmode, SecondWriterLeavesWithoutChangingAnyFile) {
+  TestMachine t("{Esc}");
+  t.write_file("COM.DAT", std::vector<std::uint8_t>(161, 0));
+  t.write_file("KRVCOM.DAT", std::vector<std::uint8_t>(161, 0));
+  platform::DirectoryLock holder(t.directory.path());
+  ASSERT_EQ(holder.try_take(), platform::LockAttempt::taken);
+  auto before = t.contents();
+  EXPECT_EQ(t.run(linkmode::run_linkmode), "failed: left without changing any file");
+  EXPECT_EQ(t.contents(), before);
+}
+
 }  // namespace

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <tuple>
+#include <utility>
 
 #include "platform/system_io.hpp"
 #include "platform/text.hpp"
@@ -18,10 +20,18 @@ namespace platform {
 namespace {
 
 std::string last_error_text;
+std::vector<std::string> refused_files;
 
 void note_error(std::string text) { last_error_text = std::move(text); }
 void note_errno(std::string_view what) {
   note_error(std::string(what) + ": " + std::strerror(errno));
+}
+// A refusal is also kept for the user, once per text.
+void refuse(std::string text) {
+  note_error(text);
+  if (std::find(refused_files.begin(), refused_files.end(), text) == refused_files.end()) {
+    refused_files.push_back(std::move(text));
+  }
 }
 
 // Writes the bytes at the offset; a write that fails part way (a full disk) is undone: the
@@ -54,9 +64,62 @@ bool is_dos_character(unsigned char c) {
   return std::strchr("!#$%&'()-@^_`{}~", c) != nullptr && c != 0;
 }
 
+const char* kind_of_file(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "no regular file";
+}
+
+// Refuses, with errno EINVAL, anything of the name but a regular file.
+bool is_regular_or_refuse(mode_t mode, const std::string& entry) {
+  if (S_ISREG(mode)) return true;
+  refuse(entry + " is " + kind_of_file(mode) + ", not a regular file");
+  errno = EINVAL;
+  return false;
+}
+
+// The entries that stand for a DOS name: normally one or none; two or more are twins
+// that differ only in case, and no operation guesses between them.
+struct Lookup {
+  std::optional<std::string> entry;
+  std::optional<std::string> twin;
+};
+
+Lookup look_up(const std::filesystem::path& root, std::string_view name) {
+  Lookup found;
+  if (!is_dos_name(name)) return found;
+  std::string wanted = upper_case(name);
+  DIR* directory = ::opendir(root.c_str());
+  if (directory == nullptr) return found;
+  while (dirent* entry = ::readdir(directory)) {
+    std::string_view entry_name(entry->d_name);
+    if (!is_dos_name(entry_name) || upper_case(entry_name) != wanted) continue;
+    if (found.entry) {
+      found.twin = std::string(entry_name);
+    } else {
+      found.entry = std::string(entry_name);
+    }
+  }
+  ::closedir(directory);
+  return found;
+}
+
+// False, refusing, for twins.
+bool is_single_or_refuse(const Lookup& found) {
+  if (!found.twin) return true;
+  refuse(*found.entry + " and " + *found.twin + " differ only in case; neither is used");
+  errno = EINVAL;
+  return false;
+}
+
 }  // namespace
 
 std::string last_disk_error() { return last_error_text; }
+
+std::vector<std::string> take_refused_files() { return std::exchange(refused_files, {}); }
 
 bool is_dos_name(std::string_view name) {
   std::size_t dot = name.find('.');
@@ -95,6 +158,14 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 RecordFile::~RecordFile() { close(); }
 
 void RecordFile::close() { close_descriptor(descriptor_); }
+
+bool RecordFile::sync() {
+  if (!is_open() || ::fsync(descriptor_) != 0) {
+    note_errno("sync");
+    return false;
+  }
+  return true;
+}
 
 // A file opened for reading only says why it may not be written, in the words of the
 // open that refused it, rather than the bad descriptor that the write would report.
@@ -175,22 +246,12 @@ std::int64_t ByteFile::size() const {
   return info.st_size;
 }
 
-Disk::Disk(std::filesystem::path root) : root_(std::move(root)) {}
+Disk::Disk(std::filesystem::path root) : root_(std::move(root)), lock_(root_) {}
 
 std::optional<std::string> Disk::find(std::string_view name) const {
-  if (!is_dos_name(name)) return std::nullopt;
-  std::string wanted = upper_case(name);
-  DIR* directory = ::opendir(root_.c_str());
-  if (directory == nullptr) return std::nullopt;
-  std::optional<std::string> found;
-  while (dirent* entry = ::readdir(directory)) {
-    std::string_view entry_name(entry->d_name);
-    if (!is_dos_name(entry_name) || upper_case(entry_name) != wanted) continue;
-    // An exact match wins over another spelling of the same name.
-    if (!found || entry_name == name) found = std::string(entry_name);
-  }
-  ::closedir(directory);
-  return found;
+  Lookup found = look_up(root_, name);
+  if (!is_single_or_refuse(found)) return std::nullopt;
+  return found.entry;
 }
 
 int Disk::open_created(std::string_view name, int flags) {
@@ -198,14 +259,37 @@ int Disk::open_created(std::string_view name, int flags) {
     note_error("invalid DOS file name: " + std::string(name));
     return -1;
   }
-  std::string entry = find(name).value_or(upper_case(name));
+  Lookup found = look_up(root_, name);
+  if (!is_single_or_refuse(found)) return -1;
+  std::string entry = found.entry.value_or(upper_case(name));
   std::string path = (root_ / entry).string();
-  int descriptor = open_file(path, flags | O_CREAT | O_CLOEXEC, 0644);
+  // Devices are not opened at all (an open may rewind a tape); a directory is left to the
+  // open, which fails on it with the system's own reason. The flags close the race with
+  // an entry replaced meanwhile: no symlink is followed (not even a dangling one, which
+  // O_CREAT would create outside the directory), and a FIFO does not block the open.
+  struct stat info {};
+  if (found.entry && ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) &&
+      !is_regular_or_refuse(info.st_mode, entry)) {
+    return -1;
+  }
+  int descriptor =
+      open_file(path, flags | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
   if (descriptor < 0) {
     int error = errno;
-    note_errno(entry);
+    if (error == ELOOP) {
+      refuse(entry + " is a symbolic link, not a regular file");
+    } else {
+      note_errno(entry);
+    }
     errno = error;
+    return -1;
   }
+  if (::fstat(descriptor, &info) != 0 || !is_regular_or_refuse(info.st_mode, entry)) {
+    close_descriptor(descriptor);
+    errno = EINVAL;
+    return -1;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   return descriptor;
 }
 
@@ -225,37 +309,43 @@ RecordFile Disk::open_record(std::string_view name, int record_length) {
 ByteFile Disk::open_bytes(std::string_view name) {
   // Read access is all that is needed; the file is created, empty, when it is missing.
   int descriptor = open_created(name, O_RDWR);
-  if (descriptor < 0) descriptor = open_created(name, O_RDONLY);
+  int refusal = errno;
+  if (descriptor < 0 && (refusal == EACCES || refusal == EPERM || refusal == EROFS)) {
+    descriptor = open_created(name, O_RDONLY);
+  }
   if (descriptor < 0) return ByteFile();
   return ByteFile(descriptor);
 }
 
-bool Disk::exists(std::string_view name) const { return find(name).has_value(); }
+bool Disk::exists(std::string_view name) const { return look_up(root_, name).entry.has_value(); }
 
 bool Disk::remove(std::string_view name) {
-  std::optional<std::string> entry = find(name);
-  if (!entry) {
+  Lookup found = look_up(root_, name);
+  if (!found.entry) {
     note_error(std::string(name) + ": no such file");
     return false;
   }
-  if (::unlink((root_ / *entry).c_str()) != 0) {
-    note_errno(*entry);
+  if (!is_single_or_refuse(found) || !is_regular_entry_or_refuse(*found.entry)) return false;
+  if (::unlink((root_ / *found.entry).c_str()) != 0) {
+    note_errno(*found.entry);
     return false;
   }
   return true;
 }
 
 bool Disk::rename(std::string_view from, std::string_view to) {
-  std::optional<std::string> source = find(from);
-  if (!source || !is_dos_name(to)) {
+  Lookup source = look_up(root_, from);
+  if (!source.entry || !is_dos_name(to)) {
     note_error(std::string(from) + " -> " + std::string(to) + ": no such file or invalid name");
     return false;
   }
+  if (!is_single_or_refuse(source)) return false;
+  if (!is_regular_entry_or_refuse(*source.entry)) return false;
+  std::string from_path = (root_ / *source.entry).string();
   if (exists(to)) {
     note_error(std::string(to) + ": file exists");
     return false;
   }
-  std::string from_path = (root_ / *source).string();
   std::string to_path = (root_ / upper_case(to)).string();
   // The kernel's no-replace rename closes the race with a file created after the check;
   // where the file system lacks it, a hard link followed by an unlink does the same.
@@ -263,11 +353,11 @@ bool Disk::rename(std::string_view from, std::string_view to) {
     return true;
   }
   if (errno != EINVAL && errno != ENOSYS) {
-    note_errno(*source);
+    note_errno(*source.entry);
     return false;
   }
   if (::link(from_path.c_str(), to_path.c_str()) != 0) {
-    note_errno(*source);
+    note_errno(*source.entry);
     return false;
   }
   ::unlink(from_path.c_str());
@@ -282,10 +372,164 @@ std::vector<std::string> Disk::list_dat() const {
     std::string_view entry_name(entry->d_name);
     if (!is_dos_name(entry_name)) continue;
     std::string name = upper_case(entry_name);
-    if (name.size() > 4 && name.ends_with(".DAT")) names.push_back(name);
+    // Twins are listed once, under the one name they share.
+    if (name.size() > 4 && name.ends_with(".DAT") &&
+        std::find(names.begin(), names.end(), name) == names.end()) {
+      names.push_back(name);
+    }
   }
   ::closedir(directory);
   return names;
+}
+
+bool Disk::is_regular_entry_or_refuse(const std::string& entry) const {
+  struct stat info {};
+  if (::lstat((root_ / entry).c_str(), &info) != 0) {
+    note_errno(entry);
+    return false;
+  }
+  return is_regular_or_refuse(info.st_mode, entry);
+}
+
+std::string Disk::work_path(std::string_view name) const {
+  if (name.empty() || is_dos_name(name) || name == "." || name == ".." ||
+      name.find('/') != std::string_view::npos) {
+    return "";
+  }
+  return (root_ / std::string(name)).string();
+}
+
+bool Disk::sync_directory() {
+  int descriptor = open_file(root_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0644);
+  bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+  if (!synced) note_errno("sync directory");
+  close_descriptor(descriptor);
+  return synced;
+}
+
+RecordFile Disk::create_replacement(std::string_view name, int record_length) {
+  if (!is_dos_name(name) || record_length <= 0) {
+    note_error("invalid DOS file name: " + std::string(name));
+    return {};
+  }
+  std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
+  remove_replacement(name);
+  int descriptor =
+      open_file(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+  if (descriptor < 0) {
+    note_errno(upper_case(name) + std::string(replacement_suffix));
+    return {};
+  }
+  // The new version gets the permissions of the file it is to replace.
+  struct stat old_file {};
+  std::optional<std::string> old_entry = look_up(root_, name).entry;
+  if (old_entry && ::lstat((root_ / *old_entry).c_str(), &old_file) == 0 &&
+      S_ISREG(old_file.st_mode)) {
+    ::fchmod(descriptor, old_file.st_mode & 07777);
+  }
+  return RecordFile(descriptor, record_length);
+}
+
+bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
+                              const std::vector<std::string>& obsolete) {
+  std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
+  std::string note = upper_case(name) + std::string(obsolete_note_suffix);
+  bool synced = replacement.sync();
+  replacement.close();
+  Lookup target = look_up(root_, name);
+  std::string note_text;
+  for (const std::string& file : obsolete) note_text += file + "\n";
+  if (!synced || path.empty() || !is_single_or_refuse(target) ||
+      (target.entry && !is_regular_entry_or_refuse(*target.entry)) ||
+      !write_work_file(note, note_text)) {
+    remove_replacement(name);
+    return false;
+  }
+  std::string entry = target.entry.value_or(upper_case(name));
+  if (::rename(path.c_str(), (root_ / entry).c_str()) != 0) {
+    note_errno(entry);
+    remove_replacement(name);
+    remove_work_file(note);
+    return false;
+  }
+  // The rename is done; what follows is reported when it fails, never undone.
+  sync_directory();
+  for (const std::string& file : obsolete) remove(file);
+  remove_work_file(note);
+  return true;
+}
+
+bool Disk::finish_replacement(std::string_view name) {
+  std::string note = upper_case(name) + std::string(obsolete_note_suffix);
+  std::optional<std::string> obsolete = read_work_file(note);
+  std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
+  struct stat info {};
+  bool renamed = obsolete && ::lstat(path.c_str(), &info) != 0;
+  if (renamed) {
+    std::istringstream files(*obsolete);
+    std::string file;
+    while (std::getline(files, file)) {
+      if (exists(file)) remove(file);
+    }
+  }
+  return remove_replacement(name) && remove_work_file(note);
+}
+
+bool Disk::remove_replacement(std::string_view name) {
+  if (!is_dos_name(name)) return false;
+  std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool Disk::write_work_file(std::string_view name, std::string_view text) {
+  std::string path = work_path(name);
+  if (path.empty()) return false;
+  int descriptor =
+      open_file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+  if (descriptor < 0) {
+    note_errno(name);
+    return false;
+  }
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  bool written = write_all_at(descriptor, bytes, text.size(), 0) && ::fsync(descriptor) == 0;
+  if (!written) note_errno(name);
+  close_descriptor(descriptor);
+  if (!written || !sync_directory()) {
+    ::unlink(path.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Disk::read_work_file(std::string_view name) const {
+  constexpr std::size_t largest_work_file = 64 * 1024;
+  std::string path = work_path(name);
+  if (path.empty()) return std::nullopt;
+  int descriptor = open_file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  if (descriptor < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<std::string> text;
+  if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::size_t>(info.st_size) <= largest_work_file) {
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    ssize_t got =
+        read_at(descriptor, reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), 0);
+    if (got >= 0) text = bytes.substr(0, static_cast<std::size_t>(got));
+  }
+  close_descriptor(descriptor);
+  return text;
+}
+
+bool Disk::remove_work_file(std::string_view name) {
+  std::string path = work_path(name);
+  if (path.empty()) return false;
+  // What was done while the file stood is on the disk before the file goes.
+  if (!sync_directory()) return false;
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    note_errno(name);
+    return false;
+  }
+  return sync_directory();
 }
 
 }  // namespace platform

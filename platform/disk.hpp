@@ -2,7 +2,9 @@
 // The current directory as the programs see it: DOS file names compared without regard
 // to case, random-access record files, byte reads at an offset, deletion, renames that
 // never replace, and the listing of *.DAT. Every operation says whether it worked and
-// changes nothing when it did not.
+// changes nothing when it did not. Only regular files are opened: a symlink, FIFO, device
+// or directory under a data file's name is refused, and so is a name that two entries
+// answer to (SWDB.DAT beside swdb.dat).
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/directory_lock.hpp"
 
 namespace platform {
 
@@ -22,6 +26,18 @@ bool is_dos_name(std::string_view name);
 // Why the last failing disk operation failed, in the platform's words ("No such file or
 // directory", "invalid DOS file name: A/B"). Only linkmode shows it.
 std::string last_disk_error();
+
+// The files that were refused since the last call, one line each ("COM.DAT: symbolic
+// link, not opened"); the terminal shows them on standard error when the program ends.
+std::vector<std::string> take_refused_files();
+
+// The work files of the suite beside the data files. Their names are no DOS names, so no
+// data-file operation, no *.DAT listing and no list of data sets ever takes them.
+// A file being rebuilt is written under its name followed by this ("SWDB.DAT.new").
+constexpr std::string_view replacement_suffix = ".new";
+// While the new version replaces the old one, the files that it makes obsolete are noted
+// under its name followed by this ("SWDB.DAT.obsolete").
+constexpr std::string_view obsolete_note_suffix = ".obsolete";
 
 // A file opened with a fixed record length; records count from 1.
 class RecordFile {
@@ -48,6 +64,8 @@ class RecordFile {
   // database of 100,000 records); the size of `bytes` must be a multiple of the record
   // length.
   bool write_run(std::int64_t first_record, std::span<const std::uint8_t> bytes);
+  // Puts what was written on the disk itself (fsync).
+  bool sync();
   void close();
 
  private:
@@ -100,13 +118,46 @@ class Disk {
   bool rename(std::string_view from, std::string_view to);
   // Names matching *.DAT, in upper case, in the order the directory gives them.
   std::vector<std::string> list_dat() const;
-  // The name of the directory entry that `name` stands for, if there is one.
+  // The name of the directory entry that `name` stands for, if there is exactly one.
   std::optional<std::string> find(std::string_view name) const;
+
+  // A rebuild: the new version of the data file `name` is written into a file of its own,
+  // "NAME.new", which starts empty (a leftover of an interrupted rebuild is removed first).
+  RecordFile create_replacement(std::string_view name, int record_length);
+  // Syncs the new version and notes, in a synced work file, the files that it makes
+  // obsolete (the index of the old database); then renames it over `name` (the one rename
+  // that replaces a file), syncs the directory and deletes the obsolete files and the
+  // note. When that fails before the rename, the new version is removed and every file
+  // stays as it was.
+  bool commit_replacement(RecordFile& replacement, std::string_view name,
+                          const std::vector<std::string>& obsolete);
+  // Sets right what a crash left of a replacement: before its rename, the unfinished new
+  // version is removed; after it, the obsolete files are deleted. False when a leftover
+  // cannot be removed.
+  bool finish_replacement(std::string_view name);
+  // Removes "NAME.new"; true when there was none.
+  bool remove_replacement(std::string_view name);
+
+  // Work files (names that are no DOS names, without a path separator): written whole and
+  // synced together with the directory, read whole, and removed only once the directory
+  // is synced (so that what was done while the file stood cannot be lost after it).
+  bool write_work_file(std::string_view name, std::string_view text);
+  std::optional<std::string> read_work_file(std::string_view name) const;
+  bool remove_work_file(std::string_view name);
+
+  // The lock of the data directory for a program that changes files (see DirectoryLock).
+  DirectoryLock& lock() { return lock_; }
 
  private:
   int open_created(std::string_view name, int flags);
+  // Refuses, naming it, a directory entry that is no regular file (renames, deletions and
+  // replacements move or remove only regular files).
+  bool is_regular_entry_or_refuse(const std::string& entry) const;
+  std::string work_path(std::string_view name) const;
+  bool sync_directory();
 
   std::filesystem::path root_;
+  DirectoryLock lock_;
 };
 
 }  // namespace platform

@@ -16,8 +16,10 @@
 #include <thread>
 
 #include "platform/disk.hpp"
+#include "platform/text.hpp"
 #include "tests/support/file_size_limit.hpp"
 #include "tests/support/forked_check.hpp"
+#include "tests/support/special_files.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -320,6 +322,129 @@ TEST(FullDisk, WriteFarBeyondTheEndLeavesNoHole) {
   }
   EXPECT_FALSE(written);
   EXPECT_EQ(t.read("SWDB.DAT"), bytes_of("abc"));
+}
+
+using testing_support::SpecialFile;
+
+// Under a data file's name, anything but a regular file of the directory: every operation
+// refuses it with a message naming the file, without blocking on a FIFO, without following
+// a symlink (not even a dangling one, which an open that creates would follow outside),
+// and without changing it. Before, linkmode wrote into whatever a symlink pointed at.
+TEST(SpecialFile, EveryOperationRefusesItAndNamesIt) {
+  for (SpecialFile kind : testing_support::every_special_file()) {
+    SCOPED_TRACE(testing_support::describe(kind));
+    NestedDisk t;
+    std::filesystem::path outside = t.scratch.path() / "OUTSIDE";
+    std::filesystem::create_directory(outside);
+    if (!testing_support::make_special_file(t.root, "COM.DAT", kind, outside)) continue;
+    platform::take_refused_files();
+
+    EXPECT_FALSE(t.disk.open_record("COM.DAT", 161).is_open());
+    EXPECT_NE(platform::upper_case(platform::last_disk_error()).find("COM.DAT"), std::string::npos)
+        << platform::last_disk_error();
+    EXPECT_FALSE(t.disk.open_record("com.dat", 4).is_open());
+    EXPECT_FALSE(t.disk.open_bytes("COM.DAT").is_open());
+    EXPECT_FALSE(t.disk.rename("COM.DAT", "KRVCOM.DAT"));
+    EXPECT_EQ(t.disk.find("COM.DAT").has_value(), kind != SpecialFile::case_twin);
+    EXPECT_TRUE(t.disk.exists("COM.DAT"));
+
+    EXPECT_TRUE(testing_support::outside_untouched(outside));
+    EXPECT_TRUE(testing_support::special_file_kept(t.root, "COM.DAT", kind));
+    EXPECT_FALSE(std::filesystem::exists(t.root / "KRVCOM.DAT"));
+    // The directory's own failure is the system's; every other refusal is kept for the
+    // user, once.
+    if (kind != SpecialFile::directory) {
+      Names refused = platform::take_refused_files();
+      ASSERT_EQ(refused.size(), 1u);
+      EXPECT_NE(platform::upper_case(refused[0]).find("COM.DAT"), std::string::npos) << refused[0];
+    }
+  }
+}
+
+TEST(SpecialFile, ListingNamesTwinsOnce) {
+  NestedDisk t;
+  t.write("KRVCOM.DAT", config_bytes);
+  t.write("krvcom.dat", config_bytes);
+  EXPECT_EQ(t.disk.list_dat(), Names{"KRVCOM.DAT"});
+  EXPECT_FALSE(t.disk.remove("KRVCOM.DAT"));
+  EXPECT_EQ(t.entries(), (Names{"KRVCOM.DAT", "krvcom.dat"}));
+}
+
+// A rebuild: the new version is written beside the old one, which stays as it is until
+// the commit replaces it in one rename; the old file's permissions go to the new one.
+TEST(Replacement, OldFileStaysUntilTheCommitReplacesIt) {
+  NestedDisk t;
+  t.write("swdb.dat", bytes_of(std::string(121, 'o')));
+  std::filesystem::permissions(t.root / "swdb.dat", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write);
+  platform::RecordFile replacement = t.disk.create_replacement("SWDB.DAT", 121);
+  ASSERT_TRUE(replacement.is_open());
+  ASSERT_TRUE(replacement.write_run(1, bytes_of(std::string(242, 'n'))));
+  EXPECT_EQ(t.entries(), (Names{"SWDB.DAT.new", "swdb.dat"}));
+  EXPECT_EQ(t.read("swdb.dat"), bytes_of(std::string(121, 'o')));
+  EXPECT_TRUE(t.disk.list_dat() == Names{"SWDB.DAT"});
+  ASSERT_TRUE(t.disk.commit_replacement(replacement, "SWDB.DAT", {}));
+  EXPECT_EQ(t.entries(), Names{"swdb.dat"});
+  EXPECT_EQ(t.read("swdb.dat"), bytes_of(std::string(242, 'n')));
+  EXPECT_EQ(std::filesystem::status(t.root / "swdb.dat").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(Replacement, LeftoverOfAnInterruptedRebuildIsRemoved) {
+  NestedDisk t;
+  t.write("SWDB.DAT", bytes_of("old"));
+  t.write("SWDB.DAT.new", bytes_of("half a new database"));
+  EXPECT_TRUE(t.disk.remove_replacement("SWDB.DAT"));
+  EXPECT_EQ(t.entries(), Names{"SWDB.DAT"});
+  EXPECT_TRUE(t.disk.remove_replacement("SWDB.DAT"));
+  // A new rebuild starts empty, whatever was left.
+  t.write("SWDB.DAT.new", bytes_of("half a new database"));
+  platform::RecordFile replacement = t.disk.create_replacement("SWDB.DAT", 121);
+  ASSERT_TRUE(replacement.is_open());
+  EXPECT_TRUE(t.read("SWDB.DAT.new").empty());
+}
+
+// A crash between the rename of the new version and the deletion of what it makes
+// obsolete: the next start deletes the old database's index. A crash before the rename:
+// the unfinished new version goes, and the index stays with the old database.
+TEST(Replacement, CrashAroundTheRenameIsSetRight) {
+  for (bool renamed : {true, false}) {
+    SCOPED_TRACE(renamed);
+    NestedDisk t;
+    t.write("SWDB.DAT", bytes_of(renamed ? "new" : "old"));
+    t.write("INDX.DAT", bytes_of("index of the old database"));
+    if (!renamed) t.write("SWDB.DAT.new", bytes_of("new"));
+    t.write("SWDB.DAT.obsolete", bytes_of("INDX.DAT\n"));
+    EXPECT_TRUE(t.disk.finish_replacement("SWDB.DAT"));
+    EXPECT_EQ(t.entries(), renamed ? Names{"SWDB.DAT"} : (Names{"INDX.DAT", "SWDB.DAT"}));
+  }
+}
+
+// No replacement is committed over case twins: it is removed and both stay.
+TEST(Replacement, TwinsAreNotReplaced) {
+  NestedDisk t;
+  t.write("SWDB.DAT", bytes_of("upper"));
+  t.write("swdb.dat", bytes_of("lower"));
+  platform::RecordFile replacement = t.disk.create_replacement("SWDB.DAT", 121);
+  ASSERT_TRUE(replacement.write_run(1, bytes_of(std::string(121, 'n'))));
+  EXPECT_FALSE(t.disk.commit_replacement(replacement, "SWDB.DAT", {"INDX.DAT"}));
+  EXPECT_EQ(t.entries(), (Names{"SWDB.DAT", "swdb.dat"}));
+  EXPECT_EQ(t.read("SWDB.DAT"), bytes_of("upper"));
+  EXPECT_EQ(t.read("swdb.dat"), bytes_of("lower"));
+}
+
+TEST(WorkFile, OnlyNamesThatAreNoDosNames) {
+  NestedDisk t;
+  EXPECT_TRUE(t.disk.write_work_file("SET-SWAP.intent", "text"));
+  EXPECT_EQ(t.disk.read_work_file("SET-SWAP.intent"), "text");
+  EXPECT_TRUE(t.disk.list_dat().empty());
+  for (const char* name : {"COM.DAT", "../X.intent", "", ".", ".."}) {
+    EXPECT_FALSE(t.disk.write_work_file(name, "text")) << name;
+  }
+  EXPECT_TRUE(t.disk.remove_work_file("SET-SWAP.intent"));
+  EXPECT_FALSE(t.disk.read_work_file("SET-SWAP.intent"));
+  EXPECT_TRUE(t.entries().empty());
+  EXPECT_TRUE(t.nothing_outside_root());
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ constexpr std::size_t date_length = 5;
 
 constexpr std::string_view flux_prompt = "Enter Solar Flux #:";
 constexpr int flux_column = 20;
+// The flux text has the rest of the command row; a longer one would run onto row 10.
+constexpr std::size_t flux_width = platform::text_columns - flux_column + 1;
 constexpr float lowest_flux = 60.0f;
 constexpr float highest_flux = 250.0f;
 
@@ -72,17 +74,18 @@ bool is_month(char tens, char units) {
 
 void show_flux_prompt(Console& console, const std::string& solar_flux_text) {
   write_at(console, command_row, 1, flux_prompt);
-  console.print_line(solar_flux_text);
+  console.print_line(solar_flux_text.substr(0, flux_width));
   console.locate(command_row, flux_column);
 }
 
-// Digits up to ENTER; any other key is refused. Empty when ENTER came first.
+// Digits up to ENTER; any other key, and a digit beyond the end of the row, is refused.
+// Empty when ENTER came first.
 std::string read_flux_entry(Console& console) {
   std::string entry;
   while (true) {
     std::string key = console.wait_key();
     if (platform::is_key(key, platform::key_enter)) return entry;
-    if (key.size() != 1 || key[0] < '0' || key[0] > '9') {
+    if (key.size() != 1 || key[0] < '0' || key[0] > '9' || entry.size() == flux_width) {
       console.beep();
       continue;
     }

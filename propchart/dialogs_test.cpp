@@ -192,6 +192,19 @@ TEST(FluxDialog, LettersAndCursorKeysBeepAndDoNotAppear) {
   EXPECT_EQ(at.console.beep_count(), 2);
 }
 
+// The entry has the rest of row 9: a digit beyond column 80 is refused, so neither the
+// entry nor the prompt that shows it again runs onto row 10.
+TEST(FluxDialog, EntryEndsAtTheEndOfTheRow) {
+  AtPrompt at(std::string(70, '1') + "{Enter}");
+  std::string text = "150";
+  float sunspot_number = 104.96f;
+  EXPECT_THROW(propchart::flux_dialog(at.console, text, sunspot_number), platform::OutOfKeys);
+  EXPECT_EQ(text, std::string(61, '1'));
+  EXPECT_EQ(at.console.beep_count(), 10);
+  EXPECT_EQ(screen_row(at.console, 9), "Enter Solar Flux #:" + std::string(61, '1'));
+  EXPECT_EQ(screen_row(at.console, 10), screen_row(AtPrompt("").console, 10));
+}
+
 TEST(FluxDialog, EnterFirstChangesNothing) {
   AtPrompt at("{Enter}");
   std::string text = "150";

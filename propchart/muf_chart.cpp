@@ -168,7 +168,9 @@ void write_values(platform::Console& console, const HourPrediction& last,
   float shown_beam = std::floor(10 * last.beam) / 10;
   write_at(console, 2, 1, "        F-Layer Hops=" + common::format_number(last.hop_count));
   write_at(console, 2, 25, "  Miles=" + common::format_number(std::floor(last.miles)));
-  write_at(console, 3, 1, "        Solar Flux  =" + solar_flux_text);
+  // The flux has the three columns before the beam; a longer text (typed in the flux
+  // dialog) would run on past the beam's value and onto the next row.
+  write_at(console, 3, 1, "        Solar Flux  =" + solar_flux_text.substr(0, 3));
   write_at(console, 3, 25, "  Beam =" + common::format_number(shown_beam));
   if (long_path == 1) write_at(console, 3, 1, "LP");
 }

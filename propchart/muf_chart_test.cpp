@@ -106,6 +106,15 @@ TEST_F(ChartTest, LongPathShowsLpAndTheTurnedBeam) {
   EXPECT_EQ(console.row_text(3), "LP      Solar Flux  =150  Beam = 224.1  ");
 }
 
+// A flux text longer than its row (typed in the flux dialog) is cut to the row instead of
+// running into the label of the frequency axis on row 4.
+TEST_F(ChartTest, LongFluxTextIsCutToItsRow) {
+  arguments.solar_flux_text = std::string(30, '1');
+  plot();
+  EXPECT_EQ(console.row_text(3), "        Solar Flux  =111  Beam = 44.1   ");
+  EXPECT_EQ(console.row_text(4), "     40                                 ");
+}
+
 TEST_F(ChartTest, LpOnlyForALongPathFlagOfExactlyOne) {
   arguments.long_path = 2;
   plot();

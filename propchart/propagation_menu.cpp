@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/config_record.hpp"
+#include "common/data_directory.hpp"
 #include "common/main_program.hpp"
 #include "common/receiver_state_record.hpp"
 #include "platform/cp437.hpp"
@@ -92,6 +93,7 @@ void read_receiver_state(RunFiles& files, RunValues& values) {
 void start_run(platform::Machine& machine, RunFiles& files, RunValues& values) {
   machine.console.cls();
   values.chart_date = machine.console.system_date().substr(0, 5);
+  common::tidy_data_directory(machine.disk);
   files.state_file = machine.disk.open_record(common::receiver_state_file_name,
                                               common::receiver_state_record_length);
   files.config_file =

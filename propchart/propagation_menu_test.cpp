@@ -332,4 +332,33 @@ TEST(PropagationMenu, ReadOnlyConfigurationStillGivesTheReceiverPosition) {
   }
 }
 
+// propchart writes nothing of its own, but it sets right what a crash left before it
+// reads the files: the swap stopped half way is finished (here its last rename was still
+// to do) and the unfinished new database of a killed import is removed.
+TEST(PropagationMenu, CrashLeftoversAreSetRightBeforeTheFilesAreRead) {
+  TestMachine t("q");
+  t.write_file("KRVCOM.DAT", std::vector<std::uint8_t>(161, 1));
+  t.write_file("SWDB.DAT", testing_support::bytes_of("old database"));
+  t.write_file("SWDB.DAT.new", testing_support::bytes_of("half a new database"));
+  t.write_file("SET-SWAP.intent", testing_support::bytes_of("set swap 1\nbefore -\nafter KRV\n"
+                                                            "rename KRVCOM.DAT COM.DAT\nend\n"));
+  EXPECT_EQ(t.run(propchart::run_propchart), "started WV");
+  EXPECT_EQ(t.files(),
+            (std::vector<std::string>{"COM.DAT", "FILENAME.DAT", "SWDB.DAT", "TEMP.DAT"}));
+  EXPECT_EQ(t.read_file("COM.DAT"), std::vector<std::uint8_t>(161, 1));
+  EXPECT_EQ(t.read_file("FILENAME.DAT"), testing_support::bytes_of("KRV "));
+  EXPECT_EQ(t.read_file("SWDB.DAT"), testing_support::bytes_of("old database"));
+}
+
+// While another program holds the directory, that program is at work: propchart leaves
+// its files alone and only reads.
+TEST(PropagationMenu, LeavesTheWorkOfAnotherProgramAlone) {
+  TestMachine t("q");
+  t.write_file("SWDB.DAT.new", testing_support::bytes_of("being written"));
+  platform::DirectoryLock holder(t.directory.path());
+  ASSERT_EQ(holder.try_take(), platform::LockAttempt::taken);
+  EXPECT_EQ(t.run(propchart::run_propchart), "started WV");
+  EXPECT_EQ(t.read_file("SWDB.DAT.new"), testing_support::bytes_of("being written"));
+}
+
 }  // namespace

@@ -193,8 +193,18 @@ std::string eight_character_frequency(float frequency) {
   return text;
 }
 
+// A corrected value the display can show: a number of at most three digits of MHz. An
+// offset that is no number, or one so large that it moves the frequency beyond that, gives
+// none of them (it once showed as "NaN000.00").
+constexpr float first_frequency_beyond_display = 1000.0f;
+
+bool is_frequency(float mhz) {
+  return std::isfinite(mhz) && std::fabs(mhz) < first_frequency_beyond_display;
+}
+
 // In CW and RTTY the shown frequency is moved by the offset that the configuration holds
-// for the mode. The frequency read is double precision; every other value is single.
+// for the mode. The frequency read is double precision; every other value is single. An
+// offset that gives no frequency leaves the frequency uncorrected.
 void correct_offset(const common::ConfigRecord& config, ReceiverStatus& status) {
   bool cw = status.mode == "CW";
   if (config.offset_correction == 0 || (!cw && status.mode != "RTTY")) return;
@@ -206,6 +216,7 @@ void correct_offset(const common::ConfigRecord& config, ReceiverStatus& status) 
   corrected = corrected + (cw ? cw_offset.addend : rtty.addend);
   float hundred_thousandths = corrected * 100000.0f;
   corrected = std::floor(hundred_thousandths) / 100000.0f;
+  if (!is_frequency(corrected)) return;
   status.frequency = eight_character_frequency(corrected);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 namespace {
@@ -102,6 +104,26 @@ const DecodeCase decode_cases[] = {
      "008 00020  15.25000      ",
      {1, 2.125f, 0.8f},
      {"15.250.00", "OFF", "OFF", "OFF", "1", "LSB", "2.3", "B", "OFF", "NO", "008", "OFF"}},
+    {"an offset that is no number leaves the frequency uncorrected",
+     "012 00198  15.25000      ",
+     {1, 0, std::numeric_limits<float>::quiet_NaN()},
+     {"15.250.00", "OFF", "OFF", "OFF", "1", "CW", "1.8", "A", "OFF", "NO", "012", "OFF"}},
+    {"an infinite RTTY offset leaves the frequency uncorrected",
+     "013 00108  04.02000      ",
+     {1, std::numeric_limits<float>::infinity(), 0},
+     {"04.020.00", "OFF", "OFF", "OFF", "1", "RTTY", "0.5", "A", "OFF", "NO", "013", "OFF"}},
+    {"a huge offset leaves the frequency uncorrected",
+     "014 00198  15.25000      ",
+     {1, 0, 1e30f},
+     {"15.250.00", "OFF", "OFF", "OFF", "1", "CW", "1.8", "A", "OFF", "NO", "014", "OFF"}},
+    {"an offset beyond the display's three digits of MHz is not used",
+     "015 00108  04.02000      ",
+     {1, 2000000.0f, 0},
+     {"04.020.00", "OFF", "OFF", "OFF", "1", "RTTY", "0.5", "A", "OFF", "NO", "015", "OFF"}},
+    {"a large offset within the display is used",
+     "016 00198  15.25000      ",
+     {1, 0, 900000.0f},
+     {"915.250.0", "OFF", "OFF", "OFF", "1", "CW", "1.8", "A", "OFF", "NO", "016", "OFF"}},
     {"exactly 100 MHz stays as it is",
      "009 00080 100.0000       ",
      correction_off,

@@ -11,6 +11,5 @@ constexpr platform::ProgramDescription program{
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::run_program_main(program, argc, argv, wv::run_wv,
-                                    platform::LookFirstIn::own_directory);
+  return platform::run_program_main(program, argc, argv, wv::run_wv);
 }

@@ -31,7 +31,8 @@ struct ImageFlush {
 class ChartImages {
  public:
   // `characters`: the character-cell drawing of this terminal, where no image is shown.
-  explicit ChartImages(ChartDrawing characters) : characters_(characters) {}
+  ChartImages(bool linux_console, ChartDrawing characters)
+      : linux_console_(linux_console), characters_(characters) {}
 
   // What a flush of `screen` sends for images; `cleared` says the terminal's screen was
   // cleared. The first flush of the graphics screen chooses the drawing, asking the
@@ -48,6 +49,7 @@ class ChartImages {
  private:
   void choose(std::string& input);
 
+  bool linux_console_;
   ChartDrawing characters_;
   std::optional<ChartDrawing> drawing_;
   TerminalAnswers answers_;

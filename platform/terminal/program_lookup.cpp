@@ -8,13 +8,16 @@
 namespace platform {
 
 std::vector<std::string> search_directories(std::string_view first, const char* path) {
-  std::vector<std::string> directories{std::string(first)};
+  std::vector<std::string> directories;
+  if (!first.empty()) directories.emplace_back(first);
   if (path == nullptr) return directories;
   std::string_view rest = path;
   while (true) {
     std::size_t colon = rest.find(':');
     std::string_view entry = rest.substr(0, colon);
-    directories.emplace_back(entry.empty() ? "." : entry);
+    // An empty or relative entry would name the current directory, which is the data
+    // directory: a program placed among the data files is never started.
+    if (entry.starts_with('/')) directories.emplace_back(entry);
     if (colon == std::string_view::npos) break;
     rest.remove_prefix(colon + 1);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Where a program started by name is found: in a first directory (the current one, or
-// for WV the directory of its own binary), then along PATH.
+// Where a program started by name is found: in the directory of the running program's own
+// binary, then along PATH; never in the current directory, which holds the data files.
 
 #include <optional>
 #include <string>
@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// The first directory, then PATH's entries in order (an empty entry is the current
-// directory, as the shell takes it). `path` may be null.
+// The first directory (none when it is empty), then PATH's absolute entries in order; an
+// empty or relative entry, which the shell takes for the current directory, is left out.
+// `path` may be null.
 std::vector<std::string> search_directories(std::string_view first, const char* path);
 
 // The path of the first `directory/name` that `is_program` accepts.

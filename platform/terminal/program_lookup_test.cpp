@@ -19,8 +19,15 @@ bool exists(const std::string& path) { return existing.count(path) != 0; }
 TEST(ProgramLookup, FirstDirectoryThenPath) {
   EXPECT_EQ(search_directories(".", "/usr/bin:/bin"),
             (std::vector<std::string>{".", "/usr/bin", "/bin"}));
-  EXPECT_EQ(search_directories(".", ":/bin:"), (std::vector<std::string>{".", ".", "/bin", "."}));
   EXPECT_EQ(search_directories("/opt/suite", nullptr), (std::vector<std::string>{"/opt/suite"}));
+}
+
+// The current directory holds the data files: an empty or relative PATH entry, which the
+// shell would take for it, is left out, and so is an unknown own directory.
+TEST(ProgramLookup, NeverTheCurrentDirectory) {
+  EXPECT_EQ(search_directories("/opt/suite", ":/bin:.:bin:./x"),
+            (std::vector<std::string>{"/opt/suite", "/bin"}));
+  EXPECT_EQ(search_directories("", "/usr/bin::"), (std::vector<std::string>{"/usr/bin"}));
 }
 
 TEST(ProgramLookup, TakesTheFirstThatHoldsIt) {

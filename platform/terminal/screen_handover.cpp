@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -194,6 +195,21 @@ std::optional<Handover> decode_handover(std::span<const std::uint8_t> bytes) {
   handover.shell_settings.assign(settings->begin(), settings->end());
   handover.unread_input.assign(input->begin(), input->end());
   return handover;
+}
+
+bool reads_handover(const std::string& program_path) {
+  // The mark is the magic text, which this search itself keeps in every binary of the
+  // suite. Read in blocks, each searched together with the end of the block before, so
+  // that a mark across two blocks is found too.
+  std::ifstream program(program_path, std::ios::binary);
+  std::string window;
+  char block[65536];
+  while (program.read(block, sizeof block) || program.gcount() > 0) {
+    window.append(block, static_cast<std::size_t>(program.gcount()));
+    if (window.find(magic) != std::string::npos) return true;
+    window.erase(0, window.size() - (magic.size() - 1));
+  }
+  return false;
 }
 
 bool hand_over(const Handover& handover) {

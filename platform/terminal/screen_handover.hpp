@@ -48,6 +48,11 @@ std::vector<std::uint8_t> encode_handover(const Handover& handover);
 // nullopt when the bytes are no hand-over of this form.
 std::optional<Handover> decode_handover(std::span<const std::uint8_t> bytes);
 
+// True when the program file is built with this hand-over (its binary holds the mark of
+// the hand-over's form): a program of the suite, which takes the terminal as it is. A
+// program not of the suite (a real WV, a script) holds no such mark.
+bool reads_handover(const std::string& program_path);
+
 // Writes the hand-over to a new memory file, inherited across exec, and names its
 // descriptor in the environment. False, with nothing left behind, when it cannot.
 bool hand_over(const Handover& handover);

@@ -242,4 +242,21 @@ TEST(ScreenHandover, WhatIsNoHandOverIsLeftAlone) {
   ::close(file);
 }
 
+// Only a program built with this hand-over takes the terminal as it is: the suite's
+// binaries (this test is one) hold its mark, a script or another program does not, also
+// when the mark would lie across two blocks of the read.
+TEST(Handover, ProgramsOfTheSuiteAreKnownByTheirMark) {
+  testing_support::ScratchDirectory directory;
+  EXPECT_TRUE(platform::reads_handover("/proc/self/exe"));
+  auto script = directory.path() / "WV";
+  std::ofstream(script) << "#!/bin/sh\nstty -a > wv_stty\n";
+  EXPECT_FALSE(platform::reads_handover(script.string()));
+  auto across = directory.path() / "across";
+  std::string bytes(65536 - 5, 'x');
+  bytes += std::string(reinterpret_cast<const char*>(encode_screen(Screen{}).data()), 12);
+  std::ofstream(across, std::ios::binary) << bytes << std::string(1000, 'y');
+  EXPECT_TRUE(platform::reads_handover(across.string()));
+  EXPECT_FALSE(platform::reads_handover((directory.path() / "missing").string()));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/disk.hpp"
 #include "platform/local_date.hpp"
 #include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
@@ -65,7 +66,7 @@ TerminalOptions terminal_options_from_environment() {
 
 TerminalConsole::TerminalConsole(TerminalOptions options, std::optional<Handover> start)
     : options_(std::move(options)),
-      chart_images_(options_.style.chart),
+      chart_images_(options_.traits.linux_console, options_.style.chart),
       next_work_flush_(coarse_milliseconds() + work_flush_milliseconds),
       last_input_(Clock::now()) {
   if (!start) return;
@@ -294,7 +295,11 @@ void TerminalConsole::pause_seconds(int seconds) {
   }
 }
 
-std::string TerminalConsole::system_date() { return local_date(); }
+std::string TerminalConsole::system_date() {
+  return options_.now ? date_text(*options_.now) : local_date();
+}
+
+UtcTime TerminalConsole::utc_now() { return options_.now ? *options_.now : system_utc_now(); }
 
 void TerminalConsole::reset_frame_mark() {
   // Frames count from 1 in every program: the mark is set back, so that the next
@@ -309,6 +314,16 @@ void TerminalConsole::give_back() {
   reset_frame_mark();
   leave_images();
   give_back_terminal();
+  has_notes_for_the_shell();
+  for (const std::string& note : notes_) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, note.c_str());
+  }
+  notes_.clear();
+}
+
+bool TerminalConsole::has_notes_for_the_shell() {
+  for (std::string& refused : take_refused_files()) notes_.push_back(std::move(refused));
+  return !notes_.empty();
 }
 
 void TerminalConsole::pass_terminal_on() {
@@ -353,7 +368,8 @@ void TerminalConsole::take_back(std::optional<Handover> handed_back, std::string
 }
 
 void TerminalConsole::finish(bool may_hand_back) {
-  if (hand_back_at_end_ && may_hand_back && hand_back(handover_for_next(true, false))) {
+  if (hand_back_at_end_ && may_hand_back && !has_notes_for_the_shell() &&
+      hand_back(handover_for_next(true, false))) {
     lend_terminal();
     return;
   }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.hpp"
 #include "platform/screen.hpp"
@@ -25,6 +26,8 @@ struct TerminalOptions {
   TerminalTraits traits;     // from TERM
   bool frame_marks = false;  // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
   FrameStyle style;          // UTF-8 or ASCII, and the drawing of the chart
+  // SUITE_NOW: the time that stands in for the clock.
+  std::optional<UtcTime> now;
 };
 
 // The options the environment asks for.
@@ -55,6 +58,7 @@ class TerminalConsole : public Console {
   void beep() override;
   void pause_seconds(int seconds) override;
   std::string system_date() override;
+  UtcTime utc_now() override;
 
   // Sets the terminal up: takes it as the program of the suite before left it (raw, on
   // the screen it handed over), or takes it anew. False when it cannot be set up.
@@ -71,8 +75,12 @@ class TerminalConsole : public Console {
   // it on a signal until it is taken back).
   void pass_terminal_on();
   void lend_terminal();
-  // Restores the terminal for the shell or the next program.
+  // Restores the terminal for the shell or the next program, and then names on standard
+  // error the data files that were refused (a symlink, FIFO, device or case twin).
   void give_back();
+  // True when such a note waits: the terminal then goes back to the shell, so that the note
+  // is seen, also between programs of the suite.
+  bool has_notes_for_the_shell();
   // Takes the terminal again after a child has run on it: as the child handed it back
   // (its final screen shown, its unused keys), or anew, with `unread` the keys again and
   // the whole screen drawn at the next flush.
@@ -128,6 +136,7 @@ class TerminalConsole : public Console {
   Clock::time_point last_input_{};
   // A program of the suite waits for this one and takes its final screen back.
   bool hand_back_at_end_ = false;
+  std::vector<std::string> notes_;
 };
 
 }  // namespace platform

@@ -27,14 +27,16 @@ std::filesystem::path current_directory() {
   return here;
 }
 
-std::string first_directory(LookFirstIn first) {
-  std::string own = first == LookFirstIn::own_directory ? own_directory() : "";
-  return own.empty() ? "." : own;
-}
-
 }  // namespace
 
-int run_on_terminal(MainProcedure main_procedure, LookFirstIn first) {
+int run_on_terminal(MainProcedure main_procedure) {
+  TerminalOptions options = terminal_options_from_environment();
+  // A mistyped SUITE_NOW would show the suite at the wrong time without a word.
+  std::string clock_error;
+  if (!clock_override_from_environment(options.now, clock_error)) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, clock_error.c_str());
+    return 1;
+  }
   if (!terminal_attached()) {
     std::fprintf(stderr, "%s: needs a terminal: standard input and output must be a terminal\n",
                  program_invocation_short_name);
@@ -48,7 +50,7 @@ int run_on_terminal(MainProcedure main_procedure, LookFirstIn first) {
     return 1;
   }
   std::optional<Handover> handed_over = take_handover();
-  TerminalConsole console(terminal_options_from_environment(), handed_over);
+  TerminalConsole console(std::move(options), handed_over);
   if (!console.take_over_terminal(handed_over)) {
     std::fprintf(stderr, "%s: cannot set up the terminal: %s\n", program_invocation_short_name,
                  std::strerror(errno));
@@ -59,7 +61,9 @@ int run_on_terminal(MainProcedure main_procedure, LookFirstIn first) {
   // first screen.
   if (handed_over) console.flush();
   Disk disk(current_directory());
-  TerminalPrograms programs(console, first_directory(first));
+  // Every program of the suite finds the others beside its own binary first, then on
+  // PATH, never in the data directory.
+  TerminalPrograms programs(console, own_directory());
   Machine machine{console, disk, programs};
   int status = main_procedure(machine);
   // A failure is shown on the shell's screen, never handed back to a waiting program.
@@ -71,10 +75,10 @@ int run_on_terminal(MainProcedure main_procedure, LookFirstIn first) {
 }
 
 int run_program_main(const ProgramDescription& program, int argc, char** argv,
-                     MainProcedure main_procedure, LookFirstIn first) {
+                     MainProcedure main_procedure) {
   CommandLine command_line = read_command_line(program, argc, argv);
   if (command_line.exit_status) return *command_line.exit_status;
-  return run_on_terminal(main_procedure, first);
+  return run_on_terminal(main_procedure);
 }
 
 }  // namespace platform

@@ -7,21 +7,17 @@
 
 namespace platform {
 
-// Where a program started by name is looked for before PATH: the current directory, or
-// (for WV) the directory of the running program's own binary.
-enum class LookFirstIn { current_directory, own_directory };
-
 // Sets up the terminal (or refuses, with a message and a non-zero status, when there is
 // none), runs the procedure, restores the terminal and returns the exit status. A program
 // start asked for by the procedure restores the terminal and replaces this program; a
-// reported failure goes to standard error once the terminal is restored.
-int run_on_terminal(MainProcedure main_procedure,
-                    LookFirstIn first = LookFirstIn::current_directory);
+// reported failure goes to standard error once the terminal is restored. Programs are
+// looked up in the directory of the running program's own binary first, then on PATH,
+// never in the data directory.
+int run_on_terminal(MainProcedure main_procedure);
 
 // A program's whole main(): --help, --version and a wrong command line end it at once, as
 // read_command_line says; otherwise the procedure runs on the terminal.
 int run_program_main(const ProgramDescription& program, int argc, char** argv,
-                     MainProcedure main_procedure,
-                     LookFirstIn first = LookFirstIn::current_directory);
+                     MainProcedure main_procedure);
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/system_io.hpp"
 #include "platform/terminal/program_lookup.hpp"
@@ -23,28 +22,18 @@ constexpr int exec_failed_status = 127;
 }  // namespace
 
 TerminalPrograms::TerminalPrograms(TerminalConsole& console, std::string first_directory)
-    : console_(console),
-      first_directory_(std::move(first_directory)),
-      suite_directory_(own_directory()) {}
+    : console_(console), first_directory_(std::move(first_directory)) {}
 
 std::optional<std::string> TerminalPrograms::program_path(std::string_view name) const {
   return find_program(name, search_directories(first_directory_, std::getenv("PATH")),
                       is_executable_file);
 }
 
-bool TerminalPrograms::is_suite_program(const std::string& path) const {
-  if (suite_directory_.empty()) return false;
-  std::error_code error;
-  bool same = std::filesystem::equivalent(std::filesystem::path(path).parent_path(),
-                                          suite_directory_, error);
-  return same && !error;
-}
-
 void TerminalPrograms::start_in_place(std::string_view name) {
   std::optional<std::string> path = program_path(name);
   // Between programs of the suite the terminal stays raw on this screen: no flash of the
   // shell's screen. A program not of the suite gets a sane terminal.
-  bool keep = path && is_suite_program(*path);
+  bool keep = path && reads_handover(*path) && !console_.has_notes_for_the_shell();
   bool handed_over = path && hand_over(console_.handover_for_next(keep, false));
   if (keep && handed_over) {
     console_.pass_terminal_on();
@@ -63,7 +52,7 @@ void TerminalPrograms::start_in_place(std::string_view name) {
 bool TerminalPrograms::run_and_wait(std::string_view name) {
   std::optional<std::string> path = program_path(name);
   if (!path) return false;
-  bool keep = is_suite_program(*path);
+  bool keep = reads_handover(*path) && !console_.has_notes_for_the_shell();
   Handover handover = console_.handover_for_next(keep, keep);
   bool handed_over = hand_over(handover);
   bool lent = keep && handed_over;

@@ -29,13 +29,9 @@ class TerminalPrograms : public Programs {
 
  private:
   std::optional<std::string> program_path(std::string_view name) const;
-  // A program in the directory of the suite's own binaries is of the suite: the terminal
-  // stays as it is for it.
-  bool is_suite_program(const std::string& path) const;
 
   TerminalConsole& console_;
   std::string first_directory_;
-  std::string suite_directory_;
   std::string failure_;
 };
 

@@ -1,20 +1,21 @@
-# A WV that is not of the suite (here a shell script in the current directory) is started
+# A WV that is not of the suite (here a shell script beside a copy of propchart) is started
 # on a sane terminal when propchart ends: cooked mode, main screen, cursor shown. It
 # inherits the screen hand-over as a descriptor, and nothing is left behind in TMPDIR.
 source "$(dirname "$0")/lib.sh"
 e2e_init foreign-wv "$1" "$2"
 e2e_sample_data
 
-mkdir "$E2E_DIR/tmp"
-cat >"$E2E_DIR/WV" <<'SCRIPT'
+mkdir "$E2E_DIR/tmp" "$E2E_DIR/installed"
+cp "$E2E_BIN/propchart" "$E2E_DIR/installed/"
+cat >"$E2E_DIR/installed/WV" <<'SCRIPT'
 #!/bin/sh
 stty -a > wv_stty
 [ -n "$SUITE_SCREEN" ] && [ -e "/proc/$$/fd/$SUITE_SCREEN" ] && echo inherited > wv_screen
 ls -A "$TMPDIR" > wv_tmp
 SCRIPT
-chmod +x "$E2E_DIR/WV"
+chmod +x "$E2E_DIR/installed/WV"
 
-e2e_start "TMPDIR='$E2E_DIR/tmp' '$E2E_BIN/propchart'"
+e2e_start "TMPDIR='$E2E_DIR/tmp' '$E2E_DIR/installed/propchart'"
 e2e_wait_until "the propagation menu" e2e_row_has 13 "PROPAGATION MENU"
 e2e_keys q
 status=$(e2e_wait_exit)

@@ -3,8 +3,9 @@
 #   date_dialog  propchart with a date half typed (COM.DAT and TEMP.DAT unchanged)
 #   chart        propchart showing a chart (both files unchanged)
 #   question     dbimport at its first question (no file changed, no SWDB.DAT made)
-#   import       dbimport part way through a large SW_UPD.DBF (SWDB.DAT holds whole
-#                121-byte records only, fewer than the import makes; COM.DAT unchanged)
+#   import       dbimport part way through a large SW_UPD.DBF (the old SWDB.DAT and
+#                INDX.DAT unchanged, the new database unfinished beside them; COM.DAT
+#                unchanged)
 #   link_field   linkmode with a new mode half typed (COM.DAT unchanged)
 source "$(dirname "$0")/lib.sh"
 task=$3
@@ -25,6 +26,9 @@ if [[ $task == import ]]; then
     for ((i = 0; i < import_rows; i++)); do echo "$rows"; done
   } >before/rows.txt
   "$E2E_BIN/make_dbf" sw before/rows.txt SW_UPD.DBF >/dev/null || e2e_fail "no SW_UPD.DBF"
+  head -c $((121 * 3)) /dev/zero | tr '\0' 'o' >SWDB.DAT
+  printf 'ix' >INDX.DAT
+  cp SWDB.DAT INDX.DAT before/
 fi
 records_in_full=$((50 * import_rows))
 
@@ -58,7 +62,7 @@ case $task in
     e2e_keys S
     # The import draws no frame until it ends; its first records on disk show it running.
     deadline=$((SECONDS + E2E_TIMEOUT))
-    until [[ -s SWDB.DAT ]]; do ((SECONDS < deadline)) || e2e_fail "the import did not start"; done
+    until [[ -s SWDB.DAT.new ]]; do ((SECONDS < deadline)) || e2e_fail "the import did not start"; done
     ;;
   link_field)
     e2e_wait_until "the mode field" e2e_row_has 9 "Alt.Term Mode= 2"
@@ -75,8 +79,9 @@ e2e_check_restored
 cmp COM.DAT before/COM.DAT || e2e_fail "COM.DAT changed"
 cmp TEMP.DAT before/TEMP.DAT || e2e_fail "TEMP.DAT changed"
 if [[ $task == import ]]; then
-  size=$(stat -c %s SWDB.DAT)
-  ((size % 121 == 0)) || e2e_fail "SWDB.DAT of $size bytes: a record half written"
+  cmp SWDB.DAT before/SWDB.DAT || e2e_fail "the old SWDB.DAT changed"
+  cmp INDX.DAT before/INDX.DAT || e2e_fail "INDX.DAT changed"
+  size=$(stat -c %s SWDB.DAT.new)
   ((size < records_in_full * 121)) || e2e_fail "the import ended before the signal"
   echo "the signal came after $((size / 121)) of $records_in_full records" >&2
 else

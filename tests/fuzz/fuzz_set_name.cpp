@@ -7,6 +7,7 @@
 
 #include "common/data_set.hpp"
 #include "common/fixed_text.hpp"
+#include "common/swap_intent.hpp"
 #include "platform/text.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
@@ -29,6 +30,13 @@ Names set_files(std::string_view prefix) {
   return names;
 }
 
+// Does the renames of a store or a bring as a swap plans them; how many were done.
+int rename_planned(platform::Disk& disk, const std::vector<common::PlannedRename>& renames) {
+  std::vector<common::PlannedRename> planned = common::plan_renames(disk, renames);
+  if (!common::do_planned_renames(disk, planned)) return -1;
+  return static_cast<int>(planned.size());
+}
+
 void check_accepted_name(fuzz::FuzzDirectory& directory, std::string_view name) {
   std::string prefix = common::trim_blanks(name);
   FUZZ_CHECK(prefix.size() <= 4);
@@ -38,9 +46,9 @@ void check_accepted_name(fuzz::FuzzDirectory& directory, std::string_view name) 
   }
   platform::Disk& disk = directory.disk();
   int moved = prefix.empty() ? 0 : 4;
-  FUZZ_CHECK(common::store_data_set(disk, name) == moved);
+  FUZZ_CHECK(rename_planned(disk, common::store_renames(name)) == moved);
   FUZZ_CHECK(directory.entries() == set_files(platform::upper_case(prefix)));
-  FUZZ_CHECK(common::bring_data_set_into_use(disk, name) == moved);
+  FUZZ_CHECK(rename_planned(disk, common::bring_renames(name)) == moved);
   FUZZ_CHECK(directory.entries() == set_files(""));
   for (std::string_view file : common::data_set_files) {
     std::vector<std::uint8_t> content = directory.read_file(file);
@@ -50,8 +58,8 @@ void check_accepted_name(fuzz::FuzzDirectory& directory, std::string_view name) 
 
 void check_refused_name(fuzz::FuzzDirectory& directory, std::string_view name) {
   platform::Disk& disk = directory.disk();
-  FUZZ_CHECK(common::store_data_set(disk, name) == 0);
-  FUZZ_CHECK(common::bring_data_set_into_use(disk, name) == 0);
+  FUZZ_CHECK(rename_planned(disk, common::store_renames(name)) == 0);
+  FUZZ_CHECK(rename_planned(disk, common::bring_renames(name)) == 0);
   FUZZ_CHECK(!common::create_data_set(disk, name));
   FUZZ_CHECK(directory.entries() == set_files(""));
 }

@@ -19,6 +19,12 @@ ScratchDirectory::~ScratchDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+void MessageKeepingConsole::pause_seconds(int seconds) {
+  std::string row = row_text(9);
+  messages_.push_back(row.substr(0, row.find_last_not_of(' ') + 1));
+  VirtualConsole::pause_seconds(seconds);
+}
+
 TestMachine::TestMachine(std::string_view keys, std::string date)
     : console(platform::parse_key_script(keys), std::move(date)), disk(directory.path()) {}
 
@@ -28,7 +34,8 @@ std::string TestMachine::run(platform::MainProcedure main_procedure) {
 
 void TestMachine::write_file(std::string_view name, const std::vector<std::uint8_t>& bytes) const {
   std::ofstream out(directory.path() / std::string(name), std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::uint8_t> TestMachine::read_file(std::string_view name) const {
@@ -70,8 +77,9 @@ std::string screen_row(const platform::VirtualConsole& console, int row) {
 std::string row_colours(const platform::VirtualConsole& console, int row) {
   static const char digits[] = "0123456789ABCDEF";
   std::string foreground, background;
-  int columns = console.screen_mode() == platform::ScreenMode::text ? platform::text_columns
-                                                                     : platform::graphics_text_columns;
+  int columns = console.screen_mode() == platform::ScreenMode::text
+                    ? platform::text_columns
+                    : platform::graphics_text_columns;
   for (int column = 1; column <= columns; ++column) {
     foreground += digits[console.cell(row, column).foreground & 15];
     background += digits[console.cell(row, column).background & 15];

@@ -26,11 +26,23 @@ class ScratchDirectory {
   std::filesystem::path path_;
 };
 
+// The virtual console that keeps row 9 as it stood at each pause: the messages that the
+// programs show there for one second before they clear the row again.
+class MessageKeepingConsole : public platform::VirtualConsole {
+ public:
+  using VirtualConsole::VirtualConsole;
+  void pause_seconds(int seconds) override;
+  const std::vector<std::string>& messages() const { return messages_; }
+
+ private:
+  std::vector<std::string> messages_;
+};
+
 struct TestMachine {
   explicit TestMachine(std::string_view keys = "", std::string date = "06-15-1996");
 
   ScratchDirectory directory;
-  platform::VirtualConsole console;
+  MessageKeepingConsole console;
   platform::Disk disk;
   platform::VirtualPrograms programs{console};
   platform::Machine machine{console, disk, programs};

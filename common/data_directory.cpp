@@ -1,0 +1,66 @@
+#include "common/data_directory.hpp"
+
+#include "common/data_set.hpp"
+#include "common/fixed_text.hpp"
+#include "common/main_program.hpp"
+#include "common/swap_intent.hpp"
+
+namespace common {
+namespace {
+
+// False when an interrupted swap can be neither finished nor undone.
+bool set_right(platform::Disk& disk) {
+  // A leftover that cannot be removed is in the way of the next rebuild only, which then
+  // says so itself.
+  disk.finish_replacement(broadcast_file_name);
+  return finish_interrupted_swap(disk) != SwapRecovery::stuck;
+}
+
+void show_on_message_row(platform::Console& console, std::string_view text) {
+  console.color(platform::Colour::white, platform::Colour::blue);
+  platform::write_at(console, command_row, 1, fixed_text(text, platform::text_columns));
+}
+
+// Waits until the lock is free; false when Esc came first.
+bool wait_for_lock(platform::Machine& machine) {
+  platform::DirectoryLock& lock = machine.disk.lock();
+  while (true) {
+    show_on_message_row(machine.console, waiting_for_lock_text(lock.holder()));
+    if (platform::is_key(machine.console.inkey(), platform::key_escape)) return false;
+    machine.console.pause_seconds(1);
+    platform::LockAttempt attempt = lock.try_take();
+    if (attempt != platform::LockAttempt::held_elsewhere) break;
+  }
+  show_on_message_row(machine.console, "");
+  return true;
+}
+
+}  // namespace
+
+std::string waiting_for_lock_text(const std::string& holder) {
+  return "Data files in use by " + holder + "; waiting (Esc leaves)";
+}
+
+std::string swap_stuck_text(const std::string& reason) {
+  return "An interrupted swap of data sets cannot be finished (" + reason + ")";
+}
+
+bool take_data_directory(platform::Machine& machine) {
+  platform::LockAttempt attempt = machine.disk.lock().try_take();
+  if (attempt == platform::LockAttempt::held_elsewhere && !wait_for_lock(machine)) return false;
+  if (set_right(machine.disk)) return true;
+  show_on_message_row(machine.console, swap_stuck_text(platform::last_disk_error()));
+  machine.console.beep();
+  machine.console.pause_seconds(1);
+  return false;
+}
+
+void tidy_data_directory(platform::Disk& disk) {
+  platform::DirectoryLock& lock = disk.lock();
+  if (lock.held()) return;
+  if (lock.try_take() != platform::LockAttempt::taken) return;
+  set_right(disk);
+  lock.release();
+}
+
+}  // namespace common

@@ -1,0 +1,31 @@
+#pragma once
+// What a program of the suite does with its data directory before it touches a data file:
+// it takes the directory's lock when it is to change files, finishes a swap of data sets
+// that a crash interrupted, and removes what an interrupted rebuild left behind.
+
+#include <string>
+
+#include "platform/machine.hpp"
+
+namespace common {
+
+// The message while another program holds the lock, on row 9.
+std::string waiting_for_lock_text(const std::string& holder);
+
+// The message, with the bell, when an interrupted swap can be neither finished nor undone.
+std::string swap_stuck_text(const std::string& reason);
+
+// For a program that changes files: takes the lock for the whole run. While another
+// program holds it, row 9 says which one and the program waits, trying again every
+// second; Esc leaves. Then sets right what a crash left (see tidy_data_directory). False,
+// with nothing changed, when the user left or an interrupted swap cannot be set right.
+// Where the directory cannot be locked at all (no locks on its file system), the program
+// goes on.
+bool take_data_directory(platform::Machine& machine);
+
+// For propchart, which writes nothing: an interrupted swap or rebuild is set right under
+// the lock, which is then given back. When another program holds the lock, that program
+// is at work and sets things right itself.
+void tidy_data_directory(platform::Disk& disk);
+
+}  // namespace common

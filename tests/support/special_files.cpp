@@ -1,0 +1,125 @@
+#include "tests/support/special_files.hpp"
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace testing_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view target_name = "TARGET.TXT";
+
+std::string lower_case(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+void write_text(const fs::path& file, std::string_view text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::string read_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+const std::vector<SpecialFile>& every_special_file() {
+  static const std::vector<SpecialFile> kinds = {
+      SpecialFile::symlink_outside, SpecialFile::dangling_symlink,
+      SpecialFile::device_symlink,  SpecialFile::fifo,
+      SpecialFile::device_node,     SpecialFile::directory,
+      SpecialFile::case_twin,
+  };
+  return kinds;
+}
+
+std::string describe(SpecialFile kind) {
+  switch (kind) {
+    case SpecialFile::symlink_outside:
+      return "symlink to a file outside";
+    case SpecialFile::dangling_symlink:
+      return "dangling symlink";
+    case SpecialFile::device_symlink:
+      return "symlink to /dev/null";
+    case SpecialFile::fifo:
+      return "FIFO";
+    case SpecialFile::device_node:
+      return "device node";
+    case SpecialFile::directory:
+      return "directory";
+    case SpecialFile::case_twin:
+      return "case twin";
+  }
+  return "";
+}
+
+bool make_special_file(const fs::path& directory, std::string_view name, SpecialFile kind,
+                       const fs::path& outside) {
+  fs::path entry = directory / std::string(name);
+  if (!fs::exists(outside / target_name)) write_text(outside / target_name, outside_content);
+  std::error_code error;
+  switch (kind) {
+    case SpecialFile::symlink_outside:
+      fs::create_symlink(outside / target_name, entry, error);
+      break;
+    case SpecialFile::dangling_symlink:
+      fs::create_symlink(outside / "CREATED.TXT", entry, error);
+      break;
+    case SpecialFile::device_symlink:
+      fs::create_symlink("/dev/null", entry, error);
+      break;
+    case SpecialFile::fifo:
+      return ::mkfifo(entry.c_str(), 0600) == 0;
+    case SpecialFile::device_node:
+      // The null device: reading it gives nothing, so a program that opened it would not
+      // block; the disk must refuse it all the same.
+      return ::mknod(entry.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    case SpecialFile::directory:
+      fs::create_directory(entry, error);
+      break;
+    case SpecialFile::case_twin:
+      write_text(entry, "upper twin");
+      write_text(directory / lower_case(name), "lower twin");
+      break;
+  }
+  return !error;
+}
+
+bool outside_untouched(const fs::path& outside) {
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(outside)) ++entries;
+  return entries == 1 && read_text(outside / target_name) == outside_content;
+}
+
+bool special_file_kept(const fs::path& directory, std::string_view name, SpecialFile kind) {
+  fs::path entry = directory / std::string(name);
+  fs::file_status status = fs::symlink_status(entry);
+  switch (kind) {
+    case SpecialFile::symlink_outside:
+    case SpecialFile::dangling_symlink:
+    case SpecialFile::device_symlink:
+      return fs::is_symlink(status);
+    case SpecialFile::fifo:
+      return fs::is_fifo(status);
+    case SpecialFile::device_node:
+      return fs::is_character_file(status);
+    case SpecialFile::directory:
+      return fs::is_directory(status) && fs::is_empty(entry);
+    case SpecialFile::case_twin:
+      return read_text(entry) == "upper twin" &&
+             read_text(directory / lower_case(name)) == "lower twin";
+  }
+  return false;
+}
+
+}  // namespace testing_support
