@@ -1,8 +1,8 @@
 # What `cmake --install` puts where, and the Debian package that `cpack -G DEB` makes of it.
-# Installed: the four programs (and the WV stand-in) into bin, their manual pages into
+# Installed: the four programs, sked2dbf (and the WV stand-in) into bin, their manual pages into
 # share/man/man1 and the sample data set into share/shortwave-suite. The fixture makers,
 # replay, the tests and the benchmarks are tools of this source tree and stay in it.
-set(suite_programs propchart dbimport dbselect linkmode)
+set(suite_programs propchart dbimport dbselect linkmode sked2dbf)
 # The programs start WV by its name, beside their own binaries or on PATH, so the stand-in
 # is installed under that name; where the real WV is installed it is left out.
 if(SUITE_INSTALL_WV_STANDIN)

@@ -10,8 +10,8 @@
 
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
+#include "common/dbf_writer.hpp"
 #include "tests/support/test_machine.hpp"
-#include "tools/dbf_writer.hpp"
 
 namespace dbimport_test {
 

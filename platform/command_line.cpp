@@ -17,9 +17,10 @@ constexpr std::array<ProgramOption, 2> common_options = {{
 
 // Every setting that the terminal backend reads, which all programs run on; a new one is
 // named here too (and in the manual pages' ENVIRONMENT).
-constexpr std::array<EnvironmentSetting, 4> terminal_environment = {{
+constexpr std::array<EnvironmentSetting, 5> terminal_environment = {{
     {"TERM", "linux...: bright colours as the Linux console shows them"},
-    {"PATH", "where the programs that start each other are looked up"},
+    {"PATH", "the absolute folders searched after the program's own one"},
+    {"SUITE_NOW", "YYYY-MM-DDTHH:MM: the UTC time that stands in for the clock"},
     {"SUITE_FRAME_TITLE", "1: each finished screen sets the title \"frame N\" (tests)"},
     {"SUITE_SCREEN", "set by the suite: the screen handed to the next program"},
 }};
@@ -74,10 +75,7 @@ std::string read_own_option(const ProgramDescription& program,
   std::size_t equals = argument.find('=');
   std::string_view name = argument.substr(0, equals);
   const ProgramOption* option = name.starts_with("--") ? find_option(program, name) : nullptr;
-  if (option == nullptr) {
-    if (argument.starts_with('-')) return "unknown option '" + std::string(argument) + "'";
-    return "unexpected argument '" + std::string(argument) + "'";
-  }
+  if (option == nullptr) return "unknown option '" + std::string(argument) + "'";
   bool has_value = equals != std::string_view::npos;
   if (option->value_name.empty()) {
     if (has_value) return "option '" + std::string(name) + "' takes no value";
@@ -100,20 +98,28 @@ std::string_view suite_version() { return SUITE_VERSION; }
 
 std::string help_text(const ProgramDescription& program) {
   std::span<const ProgramOption> common = common_options;
+  std::span<const EnvironmentSetting> terminal =
+      program.runs_on_terminal ? suite_environment() : std::span<const EnvironmentSetting>();
   std::size_t width = label_width(program.options, option_label, 0);
   width = label_width(common, option_label, width);
   width = label_width(program.environment, setting_label, width);
-  width = label_width(suite_environment(), setting_label, width);
+  width = label_width(terminal, setting_label, width);
 
-  std::string text = "Usage: " + std::string(program.name) + " [OPTION]...\n";
+  std::string text = "Usage: " + std::string(program.name) + " [OPTION]...";
+  if (!program.operands.empty()) {
+    text += ' ';
+    text += program.operands;
+  }
+  text += "\n";
   text += program.summary;
   text += "\n\nOptions:\n";
   write_table(text, program.options, width, option_label);
   write_table(text, common, width, option_label);
   text += "\nEnvironment:\n";
   write_table(text, program.environment, width, setting_label);
-  write_table(text, suite_environment(), width, setting_label);
-  text += "\nSee " + std::string(program.name) + "(1) for the keys and files.\n";
+  write_table(text, terminal, width, setting_label);
+  text += "\nSee " + std::string(program.name) + "(1) for the " +
+          (program.runs_on_terminal ? "keys and files" : "details") + ".\n";
   return text;
 }
 
@@ -131,20 +137,23 @@ CommandLine read_command_line(const ProgramDescription& program,
                               std::span<const char* const> arguments, std::ostream& output,
                               std::ostream& errors) {
   CommandLine command_line;
+  bool options_ended = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string_view argument = arguments[i];
     std::string fault;
-    if (argument == help_option || argument == version_option) {
+    if (!options_ended && (argument == help_option || argument == version_option)) {
       std::string answer = argument == help_option ? help_text(program) : version_text(program);
       command_line.exit_status = write_answer(program, answer, output, errors);
       return command_line;
     }
-    if (argument == "--") {
-      // The end of the options; no program takes other arguments.
-      if (i + 1 == arguments.size()) break;
-      fault = "unexpected argument '" + std::string(arguments[i + 1]) + "'";
-    } else {
+    if (!options_ended && argument == "--") {
+      options_ended = true;
+    } else if (!options_ended && argument.starts_with('-') && argument != "-") {
       fault = read_own_option(program, arguments, i, command_line.options);
+    } else if (command_line.operands.size() < program.most_operands) {
+      command_line.operands.emplace_back(argument);
+    } else {
+      fault = "unexpected argument '" + std::string(argument) + "'";
     }
     if (!fault.empty()) {
       command_line.exit_status = report_usage_fault(program, fault, errors);

@@ -38,6 +38,13 @@ struct ProgramDescription {
   std::string_view summary;  // what the program does, lines of at most 78 characters
   std::span<const ProgramOption> options = {};
   std::span<const EnvironmentSetting> environment = {};  // beyond those of every program
+  // The file names a program takes after its options, for the usage line ("SCHEDULE
+  // [OUTPUT]"), and how many it takes at most; the terminal programs take none.
+  std::string_view operands = {};
+  std::size_t most_operands = 0;
+  // False for a program that needs no terminal (sked2dbf): the terminal's settings are
+  // not named in its help.
+  bool runs_on_terminal = true;
 };
 
 // The environment settings of every program of the suite (they are the terminal's).
@@ -52,13 +59,15 @@ using GivenOptions = std::vector<std::pair<std::string, std::string>>;
 
 struct CommandLine {
   GivenOptions options;
+  std::vector<std::string> operands;
   // Set when the program is to end at once with this status: after --help or --version,
   // or after a wrong command line, which has been reported on `errors`.
   std::optional<int> exit_status;
 };
 
 // Reads the arguments after the program's name. Options are "--name", "--name VALUE" and
-// "--name=VALUE"; "--" ends them. Anything else is reported as a usage fault.
+// "--name=VALUE"; "--" ends them. Other arguments are operands, up to the program's
+// most_operands; anything beyond is reported as a usage fault.
 CommandLine read_command_line(const ProgramDescription& program,
                               std::span<const char* const> arguments, std::ostream& output,
                               std::ostream& errors);

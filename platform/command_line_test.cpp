@@ -20,6 +20,8 @@ constexpr std::array<platform::EnvironmentSetting, 1> chart_environment = {{
 constexpr platform::ProgramDescription chart_program{"propchart", "Plots a chart.", chart_options,
                                                      chart_environment};
 constexpr platform::ProgramDescription plain_program{"dbselect", "Swaps data sets."};
+constexpr platform::ProgramDescription file_program{
+    "sked2dbf", "Converts a file.", chart_options, {}, "SCHEDULE [OUTPUT]", 2, false};
 
 struct Answer {
   CommandLine command_line;
@@ -155,6 +157,30 @@ TEST(CommandLine, AnAnswerThatCannotBeWrittenEndsWithStatusOne) {
   CommandLine command_line = platform::read_command_line(plain_program, help, output, errors);
   EXPECT_EQ(command_line.exit_status, 1);
   EXPECT_EQ(errors.str(), "dbselect: cannot write to standard output\n");
+}
+
+TEST(CommandLine, OperandsUpToTheProgramsMost) {
+  Answer answer = read(file_program, {"in.csv", "--long", "out.dbf"});
+  EXPECT_EQ(answer.command_line.exit_status, std::nullopt) << answer.errors;
+  EXPECT_EQ(answer.command_line.operands, (std::vector<std::string>{"in.csv", "out.dbf"}));
+  EXPECT_EQ(answer.command_line.options, (GivenOptions{{"--long", ""}}));
+  EXPECT_EQ(read(file_program, {"--", "--long", "-"}).command_line.operands,
+            (std::vector<std::string>{"--long", "-"}));
+  EXPECT_EQ(read(file_program, {"--", "--help"}).command_line.exit_status, std::nullopt);
+
+  Answer third = read(file_program, {"a", "b", "c"});
+  EXPECT_EQ(third.command_line.exit_status, 2);
+  EXPECT_EQ(third.errors, "sked2dbf: unexpected argument 'c'\nTry 'sked2dbf --help'.\n");
+  EXPECT_EQ(read(plain_program, {"COM.DAT"}).command_line.exit_status, 2);
+}
+
+TEST(CommandLine, HelpOfAProgramWithoutTerminal) {
+  std::string help = platform::help_text(file_program);
+  EXPECT_TRUE(help.starts_with("Usage: sked2dbf [OPTION]... SCHEDULE [OUTPUT]\nConverts a file.\n"))
+      << help;
+  EXPECT_EQ(help.find("TERM"), std::string::npos) << help;
+  EXPECT_TRUE(help.ends_with("\nSee sked2dbf(1) for the details.\n")) << help;
+  EXPECT_NE(platform::help_text(plain_program).find("\n  SUITE_NOW "), std::string::npos);
 }
 
 }  // namespace

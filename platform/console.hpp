@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.hpp"
+
 namespace platform {
 
 constexpr int text_rows = 25;
@@ -90,6 +92,7 @@ class Console {
   virtual void beep() = 0;
   virtual void pause_seconds(int seconds) = 0;
   virtual std::string system_date() = 0;  // "MM-DD-YYYY"
+  virtual UtcTime utc_now() = 0;
 };
 
 // Prints the text with the cursor first moved to (row, column).

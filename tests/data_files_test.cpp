@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dbf_writer.hpp"
 #include "dbimport/dbimport_program.hpp"
 #include "dbselect/dbselect_program.hpp"
 #include "linkmode/linkmode_program.hpp"
@@ -14,7 +15,6 @@
 #include "propchart/propagation_menu.hpp"
 #include "tests/support/special_files.hpp"
 #include "tests/support/test_machine.hpp"
-#include "tools/dbf_writer.hpp"
 
 namespace {
 

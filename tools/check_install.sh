@@ -24,7 +24,7 @@ fail() {
 
 # What the build without tests made: the programs and the two fixture makers.
 built=$(find "$build/bin" -mindepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')
-[[ $built == "WV dbimport dbselect linkmode make_dbf make_sample_data propchart " ]] ||
+[[ $built == "WV dbimport dbselect linkmode make_dbf make_sample_data propchart sked2dbf " ]] ||
   fail "the build without tests made: $built"
 
 scratch=$(mktemp -d -t suite-install-XXXXXX)
@@ -32,11 +32,12 @@ trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-expected="bin/WV bin/dbimport bin/dbselect bin/linkmode bin/propchart
+expected="bin/WV bin/dbimport bin/dbselect bin/linkmode bin/propchart bin/sked2dbf
 share/man/man1/WV.1.gz share/man/man1/dbimport.1.gz share/man/man1/dbselect.1.gz
-share/man/man1/linkmode.1.gz share/man/man1/propchart.1.gz
+share/man/man1/linkmode.1.gz share/man/man1/propchart.1.gz share/man/man1/sked2dbf.1.gz
 share/shortwave-suite/COM.DAT share/shortwave-suite/SW_UPD.DBF
-share/shortwave-suite/TEMP.DAT share/shortwave-suite/WV_UPD.DBF"
+share/shortwave-suite/TEMP.DAT share/shortwave-suite/WV_UPD.DBF
+share/shortwave-suite/sample_sked.csv"
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [[ $installed == "$(tr '\n' ' ' <<<"$expected")" ]] || fail "installed: $installed"
 

@@ -18,9 +18,14 @@ ensure_packages() {
 
 # shellcheck disable=SC2034  # read by the scripts that source this file
 build_packages=(cmake ninja-build g++ libgtest-dev zlib1g-dev)
+# tmux drives the end-to-end tests; python3-dbf opens sked2dbf's update file as another
+# dBASE reader would.
+# shellcheck disable=SC2034
+test_packages=(tmux python3-dbf)
 # man-db checks the manual pages, dpkg-dev computes the Debian package's dependencies.
 # shellcheck disable=SC2034
 package_check_packages=(man-db dpkg-dev)
-# The end-to-end test of the chart image: xterm in VT340 mode under Xvfb, screenshots.
+# The end-to-end tests of the chart image: xterm in VT340 mode and kitty under Xvfb,
+# screenshots.
 # shellcheck disable=SC2034
-xterm_test_packages=(xterm xvfb xdotool x11-apps imagemagick fonts-dejavu-core)
+image_test_packages=(xterm kitty xvfb xdotool x11-apps imagemagick fonts-dejavu-core)

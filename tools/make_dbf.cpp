@@ -28,7 +28,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/dbf_writer.hpp"
+#include "common/dbf_writer.hpp"
 
 namespace {
 

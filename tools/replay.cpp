@@ -4,13 +4,17 @@
 //
 // It prints "ended: ...", the event log and the final screen (25 lines of UTF-8); with
 // --out it writes screen.txt, screen.attr, events.txt and, when the run ends on the
-// graphics screen, the chart images.
+// graphics screen, the chart images. PROGRAM may also be WV: a program it starts in its
+// place ends the run, and one it waits for (linkmode) is logged, not run.
+// SUITE_NOW=YYYY-MM-DDTHH:MM in the environment sets the virtual clock (UTC time and
+// system date), as it sets the clock of the real programs.
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "dbimport/dbimport_program.hpp"
 #include "dbselect/dbselect_program.hpp"
 #include "linkmode/linkmode_program.hpp"
+#include "platform/clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/local_date.hpp"
 #include "platform/machine.hpp"
@@ -25,6 +30,7 @@
 #include "platform/virtual/virtual_programs.hpp"
 #include "propchart/propagation_menu.hpp"
 #include "tools/chart_image.hpp"
+#include "wv/wv_menu.hpp"
 
 namespace {
 
@@ -33,6 +39,7 @@ const std::map<std::string, platform::MainProcedure> main_procedures = {
     {"dbimport", dbimport::run_dbimport},
     {"dbselect", dbselect::run_dbselect},
     {"linkmode", linkmode::run_linkmode},
+    {"WV", wv::run_wv},
 };
 
 struct Options {
@@ -40,6 +47,7 @@ struct Options {
   std::filesystem::path directory = ".";
   std::string keys;
   std::string date;
+  bool date_given = false;
   std::filesystem::path out;
 };
 
@@ -57,6 +65,7 @@ bool parse_options(int argc, char** argv, Options& options) {
       options.keys = value;
     } else if (option == "--date") {
       options.date = value;
+      options.date_given = true;
     } else if (option == "--out") {
       options.out = value;
     } else {
@@ -120,7 +129,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!parse_options(argc, argv, options)) {
     std::fputs(
-        "usage: replay propchart|dbimport|dbselect|linkmode [--dir DIR] [--keys KEYS]"
+        "usage: replay propchart|dbimport|dbselect|linkmode|WV [--dir DIR] [--keys KEYS]"
         " [--date MM-DD-YYYY] [--out OUTDIR]\n",
         stderr);
     return 2;
@@ -136,7 +145,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "replay: no directory %s\n", options.directory.c_str());
     return 2;
   }
+  std::optional<platform::UtcTime> now;
+  std::string clock_error;
+  if (!platform::clock_override_from_environment(now, clock_error)) {
+    std::fprintf(stderr, "replay: %s\n", clock_error.c_str());
+    return 2;
+  }
+  if (now && options.date_given) {
+    std::fputs("replay: give either --date or SUITE_NOW, not both\n", stderr);
+    return 2;
+  }
   platform::VirtualConsole console(keys, options.date);
+  if (now) console.set_clock(*now);
   platform::Disk disk(options.directory);
   platform::VirtualPrograms programs(console);
   platform::Machine machine{console, disk, programs};

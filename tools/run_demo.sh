@@ -13,5 +13,6 @@ rm -rf demo && mkdir demo
 "$bin/make_sample_data" demo
 "$bin/make_dbf" sw tools/sample_data/sw_upd.txt demo/SW_UPD.DBF
 "$bin/make_dbf" wv tools/sample_data/wv_upd.txt demo/WV_UPD.DBF
+cp tools/sample_data/sample_sked.csv demo/
 cd demo
 PATH=$bin:$PATH exec WV

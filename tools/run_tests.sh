@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/install_packages.sh
-ensure_packages "${build_packages[@]}" tmux strace "${xterm_test_packages[@]}"
+ensure_packages "${build_packages[@]}" "${test_packages[@]}" strace "${image_test_packages[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_WERROR=ON
 cmake --build build

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "platform/cp437.hpp"
+#include "wv/on_now_screen.hpp"
+#include "wv/wv_screen.hpp"
 
 namespace wv {
 namespace {
 
-using platform::Colour;
-
-constexpr Colour menu_foreground = Colour::bright_white, menu_background = Colour::blue;
-constexpr Colour title_foreground = Colour::yellow;
 constexpr Colour key_foreground = Colour::yellow;
 constexpr Colour note_foreground = Colour::light_red;
 
@@ -29,18 +27,13 @@ constexpr MenuEntry entries[] = {
 };
 
 constexpr int first_entry_row = 8;
+constexpr int on_now_row = 18;
+constexpr char on_now_key = 'N';
 constexpr int note_row = 20;
-
-void write_in_colour(platform::Console& console, int row, int column, Colour foreground,
-                     const std::string& text) {
-  console.color(foreground, menu_background);
-  console.locate(row, column);
-  console.print(text);
-}
 
 void draw_menu(platform::Console& console) {
   console.screen_text();
-  console.color(menu_foreground, menu_background);
+  console.color(text_foreground, screen_background);
   console.cls();
   write_in_colour(console, 3, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
   write_in_colour(console, 4, 27, title_foreground,
@@ -48,19 +41,22 @@ void draw_menu(platform::Console& console) {
   int row = first_entry_row;
   for (const MenuEntry& entry : entries) {
     write_in_colour(console, row, 14, key_foreground, std::string(1, entry.key));
-    write_in_colour(console, row, 18, menu_foreground, std::string(entry.program));
-    write_in_colour(console, row, 30, menu_foreground, std::string(entry.description));
+    write_in_colour(console, row, 18, text_foreground, std::string(entry.program));
+    write_in_colour(console, row, 30, text_foreground, std::string(entry.description));
     row += 2;
   }
   write_in_colour(console, row, 14, key_foreground, "Q");
-  write_in_colour(console, row, 18, menu_foreground, "Quit");
-  write_in_colour(console, 25, 1, menu_foreground, "Press 1, 2, 3, 4 or Q");
+  write_in_colour(console, row, 18, text_foreground, "Quit");
+  write_in_colour(console, on_now_row, 14, key_foreground, std::string(1, on_now_key));
+  write_in_colour(console, on_now_row, 18, text_foreground, "on now");
+  write_in_colour(console, on_now_row, 30, text_foreground, "Broadcasts on the air now (UTC)");
+  write_in_colour(console, 25, 1, text_foreground, "Press 1, 2, 3, 4 or Q");
   console.locate(25, 22);
 }
 
 void show_note(platform::Console& console, const std::string& note) {
   write_in_colour(console, note_row, 14, note_foreground, note);
-  console.color(menu_foreground, menu_background);
+  console.color(text_foreground, screen_background);
   console.locate(25, 22);
 }
 
@@ -79,6 +75,11 @@ int run_wv(platform::Machine& machine) {
   while (true) {
     std::string key = console.wait_key();
     if (platform::is_letter_key(key, 'Q')) return 0;
+    if (platform::is_letter_key(key, on_now_key)) {
+      show_on_now(machine);
+      draw_menu(console);
+      continue;
+    }
     const MenuEntry* entry = entry_for(key);
     if (entry == nullptr) continue;
     if (entry->returns_here) {

@@ -31,8 +31,8 @@ int image_rows(ChartDrawing drawing) {
   return drawing == ChartDrawing::sixel ? text_rows - 1 : text_rows;
 }
 
-bool chart_drawing_needs_answers(std::optional<ChartDrawing> setting) {
-  return !setting || is_image(*setting);
+bool chart_drawing_needs_answers(std::optional<ChartDrawing> setting, bool linux_console) {
+  return setting ? is_image(*setting) : !linux_console;
 }
 
 ChartDrawing choose_chart_drawing(std::optional<ChartDrawing> setting,

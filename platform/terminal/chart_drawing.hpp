@@ -20,7 +20,8 @@ constexpr std::string_view chart_drawing_variable = "SUITE_CHART";
 std::optional<ChartDrawing> chart_drawing_named(const char* setting);
 
 // Whether the terminal is to be asked at all: only when the answers may choose an image.
-bool chart_drawing_needs_answers(std::optional<ChartDrawing> setting);
+// The Linux console shows none, and prints what it does not know of the queries.
+bool chart_drawing_needs_answers(std::optional<ChartDrawing> setting, bool linux_console);
 
 // The rows of the screen an image may cover: a sixel image that reaches the last row
 // makes the terminal scroll (xterm, as the VT340), so sixel keeps to 24.

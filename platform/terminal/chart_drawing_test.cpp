@@ -58,10 +58,13 @@ TEST(ChooseChartDrawing, FollowsTheAnswersAndTheSetting) {
 }
 
 TEST(ChooseChartDrawing, AsksTheTerminalOnlyWhenAnImageMayBeChosen) {
-  EXPECT_TRUE(platform::chart_drawing_needs_answers(std::nullopt));
-  EXPECT_TRUE(platform::chart_drawing_needs_answers(ChartDrawing::sixel));
-  EXPECT_TRUE(platform::chart_drawing_needs_answers(ChartDrawing::kitty));
-  EXPECT_FALSE(platform::chart_drawing_needs_answers(ChartDrawing::braille));
+  EXPECT_TRUE(platform::chart_drawing_needs_answers(std::nullopt, false));
+  EXPECT_TRUE(platform::chart_drawing_needs_answers(ChartDrawing::sixel, false));
+  EXPECT_TRUE(platform::chart_drawing_needs_answers(ChartDrawing::kitty, false));
+  EXPECT_FALSE(platform::chart_drawing_needs_answers(ChartDrawing::braille, false));
+  // The Linux console is asked only when the setting names an image.
+  EXPECT_FALSE(platform::chart_drawing_needs_answers(std::nullopt, true));
+  EXPECT_TRUE(platform::chart_drawing_needs_answers(ChartDrawing::sixel, true));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ struct ImageFlush {
 
 class ChartImages {
  public:
+  explicit ChartImages(bool linux_console) : linux_console_(linux_console) {}
+
   // What a flush of `screen` sends for images; `cleared` says the terminal's screen was
   // cleared. The first flush of the graphics screen chooses the drawing, asking the
   // terminal (bytes that are no answer go to `input`). In text mode the bytes remove what
@@ -42,6 +44,7 @@ class ChartImages {
  private:
   void choose(std::string& input);
 
+  bool linux_console_;
   std::optional<ChartDrawing> drawing_;
   TerminalAnswers answers_;
   ImageLayout layout_;

@@ -199,7 +199,11 @@ void TerminalConsole::pause_seconds(int seconds) {
   }
 }
 
-std::string TerminalConsole::system_date() { return local_date(); }
+std::string TerminalConsole::system_date() {
+  return options_.now ? date_text(*options_.now) : local_date();
+}
+
+UtcTime TerminalConsole::utc_now() { return options_.now ? *options_.now : system_utc_now(); }
 
 void TerminalConsole::give_back() {
   // Frames count from 1 in every program: the mark is set back, so that the next

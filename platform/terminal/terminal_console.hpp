@@ -19,6 +19,8 @@ namespace platform {
 struct TerminalOptions {
   TerminalTraits traits;     // from TERM
   bool frame_marks = false;  // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
+  // SUITE_NOW: the time that stands in for the clock.
+  std::optional<UtcTime> now;
 };
 
 // The options the environment asks for.
@@ -48,6 +50,7 @@ class TerminalConsole : public Console {
   void beep() override;
   void pause_seconds(int seconds) override;
   std::string system_date() override;
+  UtcTime utc_now() override;
 
   // Brings the terminal up to date with the screen. Waits here while the window is
   // smaller than 80 x 25.
@@ -78,7 +81,7 @@ class TerminalConsole : public Console {
   TerminalOptions options_;
   Screen screen_;
   std::optional<TerminalFrame> shown_;  // nullopt: the terminal's content is unknown
-  ChartImages chart_images_;
+  ChartImages chart_images_{options_.traits.linux_console};
   bool dirty_ = true;
   long frame_count_ = 0;
   std::string input_;

@@ -28,6 +28,13 @@ std::filesystem::path current_directory() {
 }  // namespace
 
 int run_on_terminal(MainProcedure main_procedure) {
+  TerminalOptions options = terminal_options_from_environment();
+  // A mistyped SUITE_NOW would show the suite at the wrong time without a word.
+  std::string clock_error;
+  if (!clock_override_from_environment(options.now, clock_error)) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, clock_error.c_str());
+    return 1;
+  }
   if (!terminal_attached()) {
     std::fprintf(stderr, "%s: needs a terminal: standard input and output must be a terminal\n",
                  program_invocation_short_name);
@@ -35,7 +42,7 @@ int run_on_terminal(MainProcedure main_procedure) {
   }
   std::optional<Screen> handed_over = take_handed_over_screen();
   bool starts_on_a_screen = handed_over.has_value();
-  TerminalConsole console(terminal_options_from_environment(), std::move(handed_over));
+  TerminalConsole console(std::move(options), std::move(handed_over));
   if (!take_terminal()) {
     std::fprintf(stderr, "%s: cannot set up the terminal: %s\n", program_invocation_short_name,
                  std::strerror(errno));

@@ -122,6 +122,20 @@ void VirtualConsole::pause_seconds(int seconds) {
   events_.push_back("pause " + std::to_string(seconds));
 }
 
+UtcTime VirtualConsole::utc_now() {
+  if (now_) return *now_;
+  // The date is "MM-DD-YYYY"; a date of another form gives the default day.
+  UtcTime midnight;
+  std::string iso =
+      date_.size() == 10 ? date_.substr(6, 4) + "-" + date_.substr(0, 5) + "T00:00" : "";
+  return parse_utc_time(iso).value_or(midnight);
+}
+
+void VirtualConsole::set_clock(const UtcTime& now) {
+  now_ = now;
+  date_ = date_text(now);
+}
+
 const Cell& VirtualConsole::cell(int row, int column) const { return screen_.cell(row, column); }
 
 std::string VirtualConsole::row_text(int row) const {

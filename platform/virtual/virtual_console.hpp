@@ -3,6 +3,7 @@
 // text grid, a script of keys, a virtual clock and a log of what the program did.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class VirtualConsole : public Console {
   void beep() override;
   void pause_seconds(int seconds) override;
   std::string system_date() override { return date_; }
+  // The date at 00:00 UTC, unless set_clock() set another time.
+  UtcTime utc_now() override;
+  // Sets the virtual clock: utc_now() and the system date.
+  void set_clock(const UtcTime& now);
 
   // What the tests look at.
   const Screen& screen() const { return screen_; }
@@ -74,6 +79,7 @@ class VirtualConsole : public Console {
   std::vector<std::string> keys_;
   std::size_t next_key_ = 0;
   std::string date_;
+  std::optional<UtcTime> now_;
   std::vector<std::string> events_;
   int clock_seconds_ = 0;
 };

@@ -8,7 +8,8 @@ E2E_BIN=$prefix/bin
 cp "$prefix/share/shortwave-suite/"* "$E2E_DIR/" || e2e_fail "no sample data in $prefix"
 [[ -f $E2E_DIR/TEMP.DAT && -f $E2E_DIR/SW_UPD.DBF ]] || e2e_fail "sample data incomplete"
 
-e2e_start "'$E2E_BIN/propchart'"
+# Without the installation on PATH: the programs find each other beside their binaries.
+e2e_start "PATH=/usr/bin:/bin '$E2E_BIN/propchart'"
 e2e_wait_until "the propagation menu" e2e_row_has 13 "PROPAGATION MENU"
 e2e_row_has 1 "WAVELYN PLUS: COMMUNICATIONS RECEIVER" || e2e_fail "status screen missing"
 e2e_row_has 16 "N. AMERICA (Kansas)" || e2e_fail "region list missing"

@@ -44,6 +44,26 @@ for program in propchart dbimport dbselect linkmode WV; do
   grep -q "needs a terminal" "$err" || e2e_fail "$program without a terminal: $(cat "$err")"
 done
 
+# sked2dbf takes file names and needs no terminal: without one it asks for the schedule.
+run sked2dbf --help
+((status == 0)) || e2e_fail "sked2dbf --help: status $status"
+[[ $(head -n 1 "$out") == "Usage: sked2dbf [OPTION]... SCHEDULE [OUTPUT]" ]] ||
+  e2e_fail "sked2dbf --help: $(head -n 1 "$out")"
+long=$(awk 'length($0) > 80' "$out")
+[[ -z $long ]] || e2e_fail "sked2dbf --help: a line over 80 columns: $long"
+run sked2dbf --version
+[[ $status == 0 && $(cat "$out") == "sked2dbf (shortwave-suite) $version" ]] ||
+  e2e_fail "sked2dbf --version: status $status, $(cat "$out")"
+run sked2dbf --bogus
+((status == 2)) || e2e_fail "sked2dbf --bogus: status $status"
+[[ $(head -n 1 "$err") == "sked2dbf: unknown option '--bogus'" ]] || e2e_fail "sked2dbf --bogus: $(cat "$err")"
+run sked2dbf
+((status == 2)) || e2e_fail "sked2dbf without a schedule: status $status"
+grep -q "no schedule file named" "$err" || e2e_fail "sked2dbf without a schedule: $(cat "$err")"
+run sked2dbf missing.csv
+((status == 1)) || e2e_fail "sked2dbf missing.csv: status $status"
+grep -q "cannot read missing.csv" "$err" || e2e_fail "sked2dbf missing.csv: $(cat "$err")"
+
 # A full standard output is reported, not ignored.
 if [[ -w /dev/full ]]; then
   status=0

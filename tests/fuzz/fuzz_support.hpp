@@ -51,6 +51,7 @@ class BoundsCheckedConsole : public platform::Console {
   void beep() override { inner_.beep(); }
   void pause_seconds(int seconds) override { inner_.pause_seconds(seconds); }
   std::string system_date() override { return inner_.system_date(); }
+  platform::UtcTime utc_now() override { return inner_.utc_now(); }
 
  private:
   int columns() const;

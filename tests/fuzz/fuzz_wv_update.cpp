@@ -2,6 +2,8 @@
 // short) COM.DAT: it ends, it writes only SWDB.DAT (of whole 121-byte records) and
 // removes only INDX.DAT, a header the file cannot hold leaves the old database, and no two
 // records it writes are the same.
+#include <algorithm>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -22,10 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!rebuilt) return 0;
 
   std::vector<std::uint8_t> database = directory.read_file("SWDB.DAT");
-  std::set<std::vector<std::uint8_t>> records;
+  using Record = std::array<std::uint8_t, common::broadcast_record_length>;
+  std::set<Record> records;
   for (std::size_t at = 0; at < database.size(); at += common::broadcast_record_length) {
-    auto first = database.begin() + static_cast<std::ptrdiff_t>(at);
-    FUZZ_CHECK(records.emplace(first, first + common::broadcast_record_length).second);
+    Record record;
+    std::copy_n(database.begin() + static_cast<std::ptrdiff_t>(at), record.size(), record.begin());
+    FUZZ_CHECK(records.insert(record).second);
   }
   return 0;
 }

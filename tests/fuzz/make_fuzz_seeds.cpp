@@ -14,10 +14,10 @@
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
 #include "common/data_set.hpp"
+#include "common/dbf_writer.hpp"
 #include "common/fixed_text.hpp"
 #include "common/numbers.hpp"
 #include "common/receiver_state_record.hpp"
-#include "tools/dbf_writer.hpp"
 
 namespace {
 
@@ -267,6 +267,24 @@ Seeds chart_seeds() {
   };
 }
 
+Seeds schedule_seeds() {
+  const std::string header = "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n";
+  return {
+      {"merged", seed_of(header + "6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n"
+                                  "9895;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n")},
+      {"latin1",
+       seed_of(header + "15240;1330-1400;SaSu;S;Radio \xD6stersj\xF6;E;Eu;H\xF6rby;1;;\n"
+                        "5005.5;2200-0100;;E;Radio Exterior;S;Am;Noblejas;6;0301;1031\n")},
+      {"utf8", seed_of(header + "4930;0300-0500;156;BOT;R\xC3\xA1"
+                                "dio Kalahari;P;Af;USB;1;;;\n")},
+      {"bad_lines", seed_of(header + "abc;1830-1925;;HOL;Radio;E;Af;;1;;\n"
+                                     "6020;2500-2600;;HOL;Radio;E;Af;;8;;\n6020;;\n")},
+      {"widths", seed_of(std::string("kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;"
+                                     "Target:62;Remarks:135;P:35;Start:60;Stop:60;\n") +
+                         "16.4;0000-2400;;NOR;Beacon;-CW;Eu;LSB;1;;\n")},
+  };
+}
+
 const std::vector<std::pair<std::string, std::function<Seeds()>>> corpora = {
     {"fuzz_config_record", config_seeds},
     {"fuzz_config_copy", config_seeds},
@@ -281,6 +299,7 @@ const std::vector<std::pair<std::string, std::function<Seeds()>>> corpora = {
     {"fuzz_wv_update", wv_update_seeds},
     {"fuzz_status_screen", status_screen_seeds},
     {"fuzz_chart", chart_seeds},
+    {"fuzz_schedule", schedule_seeds},
 };
 
 }  // namespace

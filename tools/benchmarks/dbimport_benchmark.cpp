@@ -25,11 +25,11 @@
 
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
+#include "common/dbf_writer.hpp"
 #include "dbimport/dbimport_program.hpp"
 #include "platform/virtual/virtual_console.hpp"
 #include "platform/virtual/virtual_programs.hpp"
 #include "tools/benchmarks/plain_c_conversion.hpp"
-#include "tools/dbf_writer.hpp"
 
 namespace {
 

@@ -51,6 +51,16 @@ int header_length(const Layout& layout);
 // Sets the named field of the row; false when the layout has no such field.
 bool set_value(const Layout& layout, Row& row, std::string_view name, std::string_view value);
 
+// The header's language driver byte (offset 29) that names the text's code page; 0 names
+// none.
+constexpr std::uint8_t code_page_437_driver = 0x01;
+
+// The header bytes, and one record's bytes appended to `out`.
+std::string encode_header(const Layout& layout, std::int32_t record_count, Date date,
+                          std::uint8_t language_driver = 0);
+void append_record(std::string& out, const Layout& layout, const Row& row);
+constexpr char dbf_end_of_file_mark = 0x1A;
+
 // For files too large to hold in memory: the header, then each record, then the end mark.
 void write_header(std::ostream& out, const Layout& layout, std::int32_t record_count, Date date);
 void write_record(std::ostream& out, const Layout& layout, const Row& row);

@@ -1,4 +1,4 @@
-#include "tools/dbf_writer.hpp"
+#include "common/dbf_writer.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::uint8_t dbase3_version = 0x03;
 constexpr std::uint8_t header_terminator = 0x0D;
-constexpr std::uint8_t end_of_file_mark = 0x1A;
 constexpr int header_fixed_length = 32;
 constexpr int descriptor_length = 32;
 // dBASE III PLUS follows the terminator with one 0x00 byte and counts it in the header.
@@ -166,7 +165,8 @@ bool set_value(const Layout& layout, Row& row, std::string_view name, std::strin
   return true;
 }
 
-void write_header(std::ostream& out, const Layout& layout, std::int32_t record_count, Date date) {
+std::string encode_header(const Layout& layout, std::int32_t record_count, Date date,
+                          std::uint8_t language_driver) {
   std::string header(header_fixed_length, '\0');
   header[0] = static_cast<char>(dbase3_version);
   header[1] = static_cast<char>(date.year - 1900);
@@ -175,23 +175,35 @@ void write_header(std::ostream& out, const Layout& layout, std::int32_t record_c
   put_int32(header, 4, record_count);
   put_int16(header, 8, header_length(layout));
   put_int16(header, 10, record_length(layout));
+  header[29] = static_cast<char>(language_driver);
   for (const Field& field : layout.fields) header += descriptor(field);
   header += static_cast<char>(header_terminator);
   header += '\0';
-  out << header;
+  return header;
+}
+
+void append_record(std::string& out, const Layout& layout, const Row& row) {
+  out += row.deleted ? '*' : ' ';
+  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+    auto width = static_cast<std::size_t>(layout.fields[i].width);
+    std::string_view value = i < row.values.size() ? std::string_view(row.values[i]) : "";
+    value = value.substr(0, width);
+    out += value;
+    out.append(width - value.size(), ' ');
+  }
+}
+
+void write_header(std::ostream& out, const Layout& layout, std::int32_t record_count, Date date) {
+  out << encode_header(layout, record_count, date);
 }
 
 void write_record(std::ostream& out, const Layout& layout, const Row& row) {
-  std::string record(1, row.deleted ? '*' : ' ');
-  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
-    std::string value = i < row.values.size() ? row.values[i] : "";
-    value.resize(static_cast<std::size_t>(layout.fields[i].width), ' ');
-    record += value;
-  }
+  std::string record;
+  append_record(record, layout, row);
   out << record;
 }
 
-void write_end(std::ostream& out) { out << static_cast<char>(end_of_file_mark); }
+void write_end(std::ostream& out) { out << dbf_end_of_file_mark; }
 
 std::vector<std::uint8_t> encode_dbf(const Layout& layout, const std::vector<Row>& rows,
                                      Date date) {

@@ -1,13 +1,16 @@
-# The chart as a sixel image in a real terminal: Debian's xterm in VT340 mode under Xvfb.
+# The chart as an image in a real terminal under Xvfb: Debian's xterm in VT340 mode
+# (sixel) or kitty (its own graphics protocol, drawn with Mesa's software OpenGL).
+#   terminal_chart_image.sh BIN_DIR SOURCE_DIR xterm|kitty
 # ENTER on the first menu entry; the window's picture area, scaled back, is pixel for
 # pixel replay's chart.png of the same entry; the blinking "Esc" changes only its three
 # cells; a larger window gets the same picture again; Esc gives back the text screen
 # exactly as it was before the chart.
-# Skips (status 77) when xterm, Xvfb, xdotool, xwd or ImageMagick is not installed.
+# Skips (status 77) when the terminal, Xvfb, xdotool, xwd or ImageMagick is not installed.
 source "$(dirname "$0")/lib.sh"
-e2e_init xterm-chart "$1" "$2"
+terminal=$3
+e2e_init "$terminal-chart" "$1" "$2"
 
-for tool in Xvfb xterm xdotool xwd convert compare; do
+for tool in Xvfb "$terminal" xdotool xwd convert compare; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (tools/run_tests.sh installs it)"
     exit 77
@@ -15,9 +18,9 @@ for tool in Xvfb xterm xdotool xwd convert compare; do
 done
 e2e_sample_data
 
-xvfb_pid="" xterm_pid=""
+xvfb_pid="" terminal_pid=""
 stop_x() {
-  [[ -n $xterm_pid ]] && kill "$xterm_pid" 2>/dev/null
+  [[ -n $terminal_pid ]] && kill "$terminal_pid" 2>/dev/null
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
   e2e_cleanup
 }
@@ -29,13 +32,24 @@ xvfb_pid=$!
 read -r -t 20 display <&"$xvfb_out" || e2e_fail "Xvfb did not start"
 export DISPLAY=:$display
 
-# Frames are marked in the window title ("frame N"); the program's status goes to a file.
-xterm -ti vt340 -b 0 -bw 0 +sb -geometry 80x25+0+0 -fa Monospace -fs 12 -bg black -fg white \
-  -title start -e bash -c "cd '$E2E_DIR' && SUITE_FRAME_TITLE=1 PATH='$E2E_BIN':\$PATH propchart" \
-  >/dev/null 2>&1 &
-xterm_pid=$!
-win=$(timeout 20 xdotool search --sync --name '^frame [0-9]+$' | head -n 1) ||
-  e2e_fail "no xterm window with a frame mark"
+# Frames are marked in the window title ("frame N"), which both terminals show as the
+# window's name. A sixel image reaching the last row would scroll the screen, so sixel
+# images keep to 24 rows; kitty's may use all 25.
+program="cd '$E2E_DIR' && SUITE_FRAME_TITLE=1 PATH='$E2E_BIN':\$PATH propchart"
+if [[ $terminal == kitty ]]; then
+  image_rows=25
+  LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE -o remember_window_size=no \
+    -o initial_window_width=80c -o initial_window_height=25c -o window_padding_width=0 \
+    -o font_size=11 -o background=black -o foreground=white -o cursor_blink_interval=0 \
+    bash -c "$program" >/dev/null 2>&1 &
+else
+  image_rows=24
+  xterm -ti vt340 -b 0 -bw 0 +sb -geometry 80x25+0+0 -fa Monospace -fs 12 -bg black \
+    -fg white -e bash -c "$program" >/dev/null 2>&1 &
+fi
+terminal_pid=$!
+win=$(timeout 30 xdotool search --sync --name '^frame [0-9]+$' | head -n 1) ||
+  e2e_fail "no $terminal window with a frame mark"
 xdotool mousemove 20 20
 
 frame_number() { xdotool getwindowname "$win" | sed -n 's/^frame \([0-9]*\)$/\1/p'; }
@@ -55,18 +69,27 @@ differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 until_true "the menu" frame_after 0
 screenshot "$E2E_DIR/menu.png"
-geometry=$(identify -format '%w %h' "$E2E_DIR/menu.png")
-read -r width height <<<"$geometry"
-cell_width=$((width / 80)) cell_height=$((height / 25))
+read -r width height <<<"$(identify -format '%w %h' "$E2E_DIR/menu.png")"
+# The 80 x 25 cells of the menu are all coloured (blue and cyan backgrounds): trimming the
+# black around them gives the cells' place in the window (kitty keeps a margin) and size.
+# A black border first, so that the trim takes black away even where the cells reach the
+# window's edge (and then counts from the border).
+grid=$(xwd -id "$win" -silent |
+  convert xwd:- -bordercolor black -border 1 -trim -format '%w %h %X %Y' info:)
+read -r grid_width grid_height grid_left grid_top <<<"$grid"
+cell_width=$((grid_width / 80)) cell_height=$((grid_height / 25))
+grid_left=$((${grid_left#+} - 1)) grid_top=$((${grid_top#+} - 1))
 
-# The layout of the image: the largest whole factor that fits 80 x 24 cells (a sixel
-# image reaching the last row would scroll the screen), centred.
+# The layout of the image: the largest whole factor that fits 80 cells by the image's
+# rows, centred in 80 x 25 cells unless that reaches beyond those rows.
 scale=$(((80 * cell_width) / 320))
-((scale > (24 * cell_height) / 200)) && scale=$(((24 * cell_height) / 200))
+((scale > (image_rows * cell_height) / 200)) && scale=$(((image_rows * cell_height) / 200))
 ((scale >= 1)) || e2e_fail "cells of ${cell_width}x$cell_height are too small for an image"
 left=$(((80 * cell_width - 320 * scale) / 2))
 top=$(((25 * cell_height - 200 * scale) / 2))
-((top > 24 * cell_height - 200 * scale)) && top=$((24 * cell_height - 200 * scale))
+lowest_top=$((image_rows * cell_height - 200 * scale))
+((top > lowest_top)) && top=$lowest_top
+left=$((grid_left + left)) top=$((grid_top + top))
 area="$((320 * scale))x$((200 * scale))+$left+$top"
 
 "$E2E_BIN/replay" propchart --dir "$E2E_DIR" --keys "{Enter}" --date "$(date +%m-%d-%Y)" \
@@ -98,11 +121,12 @@ esc_shown() {
   [[ $(differing_pixels "$E2E_DIR/back_masked.png" "$E2E_DIR/expected_masked.png") == 0 ]] ||
     e2e_fail "the blinking Esc changed pixels outside its cells"
 }
-# Nothing but the picture is lit: the window outside the picture area is black.
+# Nothing but the picture is lit in the 80 x 25 cells.
 outside_is_black() {
   local lit
   lit=$(convert "$E2E_DIR/shot.png" -fill black \
     -draw "rectangle $left,$top $((left + 320 * scale - 1)),$((top + 200 * scale - 1))" \
+    -crop "$((80 * cell_width))x$((25 * cell_height))+$grid_left+$grid_top" \
     -format '%[fx:maxima]' info:)
   [[ $lit == 0 ]] || e2e_fail "pixels lit outside the picture"
 }

@@ -1,0 +1,23 @@
+#include "common/broadcast_database.hpp"
+
+namespace common {
+
+bool read_broadcast_database(platform::Disk& disk, std::vector<BroadcastRecord>& records) {
+  records.clear();
+  // Opening creates a missing file, and WV only reads the database.
+  if (!disk.exists(broadcast_database_file)) return false;
+  platform::ByteFile file = disk.open_bytes(broadcast_database_file);
+  if (!file.is_open()) return false;
+  std::int64_t size = file.size();
+  if (size < 0) return false;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (file.read(0, bytes) != bytes.size()) return false;
+  records.reserve(bytes.size() / broadcast_record_length);
+  for (std::size_t at = 0; at + broadcast_record_length <= bytes.size();
+       at += broadcast_record_length) {
+    records.push_back(decode_broadcast(Bytes(bytes).subspan(at, broadcast_record_length)));
+  }
+  return true;
+}
+
+}  // namespace common

@@ -1,0 +1,108 @@
+#include "platform/replacing_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/system_io.hpp"
+
+namespace platform {
+namespace {
+
+// What a new file gets: read and write for everyone, less the umask.
+mode_t new_file_mode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+std::string kind_of(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  return "not a regular file";
+}
+
+}  // namespace
+
+ReplacingFile::~ReplacingFile() { discard(); }
+
+bool ReplacingFile::fail(std::string what) {
+  error_ = std::move(what);
+  discard();
+  return false;
+}
+
+void ReplacingFile::discard() {
+  if (descriptor_ >= 0) close_descriptor(descriptor_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+bool ReplacingFile::open(const std::filesystem::path& path) {
+  discard();
+  path_ = path;
+  struct stat old {};
+  mode_t mode = new_file_mode();
+  if (::lstat(path.c_str(), &old) == 0) {
+    if (!S_ISREG(old.st_mode)) {
+      return fail(path.string() + " is " + kind_of(old.st_mode) + "; it is not replaced");
+    }
+    mode = old.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return fail(path.string() + ": " + std::strerror(errno));
+  }
+  std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  // A hidden name beside the file; mkstemp fills in the six X.
+  std::string temporary_name = path.filename().string();
+  temporary_name.insert(0, 1, '.');
+  temporary_name += ".XXXXXX";
+  std::string name = (folder / temporary_name).string();
+  std::vector<char> writable(name.begin(), name.end());
+  writable.push_back('\0');
+  // mkstemp creates the file exclusively: it never opens what another has put there.
+  descriptor_ = ::mkostemp(writable.data(), O_CLOEXEC);
+  if (descriptor_ < 0)
+    return fail("cannot write in " + folder.string() + ": " + std::strerror(errno));
+  temporary_ = writable.data();
+  if (::fchmod(descriptor_, mode) != 0)
+    return fail(temporary_.string() + ": " + std::strerror(errno));
+  return true;
+}
+
+bool ReplacingFile::write(std::string_view bytes) {
+  if (descriptor_ < 0) return false;
+  if (!write_all(descriptor_, bytes)) {
+    return fail("cannot write " + path_.string() + ": " + std::strerror(errno));
+  }
+  return true;
+}
+
+bool ReplacingFile::commit() {
+  if (descriptor_ < 0) return false;
+  if (::fsync(descriptor_) != 0)
+    return fail("cannot write " + path_.string() + ": " + std::strerror(errno));
+  // The sync has reported any failed write; what close could still say adds nothing.
+  close_descriptor(descriptor_);
+  // The name may have become a link or a directory since open(); rename replaces a link
+  // itself, never what it points to, and fails on a directory.
+  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    return fail("cannot replace " + path_.string() + ": " + std::strerror(errno));
+  }
+  temporary_.clear();
+  // The new name is in place; syncing the folder only makes it last through a power
+  // failure, so a folder that cannot be opened changes nothing of the result.
+  std::filesystem::path folder = path_.parent_path().empty() ? "." : path_.parent_path();
+  int directory = open_file(folder.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (directory >= 0) {
+    ::fsync(directory);
+    close_descriptor(directory);
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include "sked2dbf/sked2dbf_program.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+
+#include "common/dbf_writer.hpp"
+#include "platform/replacing_file.hpp"
+#include "sked2dbf/schedule_conversion.hpp"
+#include "sked2dbf/sw_update_row.hpp"
+
+namespace sked2dbf {
+namespace {
+
+constexpr const char* program_name = "sked2dbf";
+// Records are written out in pieces of about this size.
+constexpr std::size_t write_piece = 1 << 20;
+
+bool read_whole_file(const std::string& name, std::string& bytes, std::ostream& err) {
+  std::ifstream in(name, std::ios::binary | std::ios::ate);
+  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size >= 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+  }
+  if (size < 0 || !in) {
+    err << program_name << ": cannot read " << name << "\n";
+    return false;
+  }
+  return true;
+}
+
+bool write_update_file(const std::string& name, const ScheduleConversion& schedule,
+                       const platform::UtcTime& today, std::ostream& err) {
+  const dbf::Layout& layout = dbf::sw_update_layout();
+  platform::ReplacingFile file;
+  std::string bytes =
+      dbf::encode_header(layout, static_cast<std::int32_t>(schedule.records.size()),
+                         dbf::Date{today.year, today.month, today.day}, dbf::code_page_437_driver);
+  bool written = file.open(name);
+  dbf::Row row;
+  for (const MergedBroadcast& record : schedule.records) {
+    if (!written) break;
+    fill_sw_update_row(schedule.entries, record, schedule.encoding, row);
+    dbf::append_record(bytes, layout, row);
+    if (bytes.size() >= write_piece) {
+      written = file.write(bytes);
+      bytes.clear();
+    }
+  }
+  bytes += dbf::dbf_end_of_file_mark;
+  written = written && file.write(bytes) && file.commit();
+  if (!written) err << program_name << ": " << file.error() << "\n";
+  return written;
+}
+
+void report_problems(const Options& options, const ScheduleConversion& schedule,
+                     std::ostream& err) {
+  for (const LineProblem& problem : schedule.problems) {
+    err << program_name << ": " << options.schedule << ":" << problem.line << ": " << problem.reason
+        << "; line skipped\n";
+  }
+}
+
+void report_summary(const Options& options, const ScheduleConversion& schedule, std::ostream& out) {
+  const ScheduleCounts& counts = schedule.counts;
+  std::size_t left_out = counts.out_of_range + counts.inactive + counts.out_of_date;
+  out << options.schedule << ": " << counts.lines_read << " lines read, " << schedule.records.size()
+      << " records written to " << options.output << ", " << counts.unreadable + left_out
+      << " lines skipped (" << counts.unreadable << " unreadable, " << counts.out_of_range
+      << " outside " << options.lowest_khz << "-" << options.highest_khz << " kHz, "
+      << counts.inactive << " inactive, " << counts.out_of_date << " out of date)\n";
+}
+
+}  // namespace
+
+int convert_to_update_file(const Options& options, const platform::UtcTime& today,
+                           std::ostream& out, std::ostream& err) {
+  std::error_code error;
+  if (std::filesystem::equivalent(options.schedule, options.output, error)) {
+    err << program_name << ": " << options.output << " is the schedule itself; not written\n";
+    return status_not_written;
+  }
+  std::string bytes;
+  if (!read_whole_file(options.schedule, bytes, err)) return status_not_written;
+  FilterOptions filter{options.lowest_khz,       options.highest_khz, options.keep_inactive,
+                       options.keep_out_of_date, today.month,         today.day};
+  ScheduleConversion schedule = convert_schedule(bytes, options.encoding, filter);
+  if (!schedule.failure.empty()) {
+    err << program_name << ": " << options.schedule << ": " << schedule.failure << "; "
+        << options.output << " not written\n";
+    return status_not_written;
+  }
+  report_problems(options, schedule, err);
+  if (schedule.records.empty()) {
+    err << program_name << ": " << options.schedule << ": no broadcast to write; " << options.output
+        << " not written\n";
+    report_summary(options, schedule, out);
+    return status_not_written;
+  }
+  if (!write_update_file(options.output, schedule, today, err)) return status_not_written;
+  report_summary(options, schedule, out);
+  return status_written;
+}
+
+int run_sked2dbf(std::span<const char* const> arguments, std::ostream& out, std::ostream& err) {
+  platform::CommandLine command_line =
+      platform::read_command_line(program_description, arguments, out, err);
+  if (command_line.exit_status) return *command_line.exit_status;
+  Options options;
+  std::string error;
+  if (!read_options(command_line, options, error)) {
+    return platform::report_usage_fault(program_description, error, err);
+  }
+  std::optional<platform::UtcTime> now;
+  if (!platform::clock_override_from_environment(now, error)) {
+    err << program_name << ": " << error << "\n";
+    return status_usage;
+  }
+  return convert_to_update_file(options, now.value_or(platform::system_utc_now()), out, err);
+}
+
+}  // namespace sked2dbf

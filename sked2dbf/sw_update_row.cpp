@@ -1,0 +1,149 @@
+#include "sked2dbf/sw_update_row.hpp"
+
+#include <array>
+#include <cstddef>
+
+namespace sked2dbf {
+namespace {
+
+struct LanguageName {
+  std::string_view code;
+  std::string_view name;
+};
+
+// The codes most broadcasts use; the ones that begin with "-" are no speech.
+constexpr LanguageName language_table[] = {
+    {"E", "ENGLISH"},       {"F", "FRENCH"},     {"S", "SPANISH"},  {"G", "GERMAN"},
+    {"A", "ARABIC"},        {"R", "RUSSIAN"},    {"M", "MANDARIN"}, {"C", "CHINESE"},
+    {"J", "JAPANESE"},      {"P", "PORTUGUESE"}, {"I", "ITALIAN"},  {"-CW", "MORSE"},
+    {"-TS", "TIME SIGNAL"}, {"-TY", "TELETYPE"}, {"-MX", "MUSIC"},
+};
+
+constexpr std::size_t days_kept = 6;  // characters 3 to 8 of the days field
+constexpr std::string_view daily = "DAILY";
+
+// The fields of sw_update_layout() that a row fills, found once.
+struct FieldIndexes {
+  std::size_t country, site, station, start, stop, language, details, remarks, days;
+  std::array<std::size_t, frequencies_per_record> frequency, mode;
+};
+
+std::size_t index_of(std::string_view name) {
+  return static_cast<std::size_t>(dbf::field_index(dbf::sw_update_layout(), name));
+}
+
+FieldIndexes find_fields() {
+  FieldIndexes f{index_of("COUNTRY"),
+                 index_of("SITE"),
+                 index_of("STATION"),
+                 index_of("START"),
+                 index_of("STOP"),
+                 index_of("LANGUAGE"),
+                 index_of("DETAILS"),
+                 index_of("REMARKS"),
+                 index_of("DAYS"),
+                 {},
+                 {}};
+  for (std::size_t i = 0; i < frequencies_per_record; ++i) {
+    f.frequency[i] = index_of("FREQ" + std::to_string(i + 1));
+    f.mode[i] = index_of("MODE" + std::to_string(i + 1));
+  }
+  return f;
+}
+
+std::string_view language_name(std::string_view code) {
+  for (const LanguageName& entry : language_table) {
+    if (entry.code == code) return entry.name;
+  }
+  return code;
+}
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// True when the word stands in the text, in any case, not as part of a longer word.
+bool has_word(std::string_view text, std::string_view word) {
+  for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+    bool same = true;
+    for (std::size_t i = 0; i < word.size() && same; ++i) {
+      char c = text[at + i];
+      same = (c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c) == word[i];
+    }
+    bool starts = at == 0 || !is_letter(text[at - 1]);
+    bool ends = at + word.size() == text.size() || !is_letter(text[at + word.size()]);
+    if (same && starts && ends) return true;
+  }
+  return false;
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+}  // namespace
+
+std::string language_names(std::string_view codes) {
+  std::string names;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t comma = codes.find(',', start);
+    names += language_name(codes.substr(start, comma - start));
+    if (comma == std::string_view::npos) return names;
+    names += ',';
+    start = comma + 1;
+  }
+}
+
+char mode_letter(std::string_view remarks) {
+  if (has_word(remarks, "USB")) return 'U';
+  if (has_word(remarks, "LSB")) return 'L';
+  return 'A';
+}
+
+std::string frequency_field(std::string_view khz) {
+  std::size_t point = khz.find('.');
+  std::string_view whole = khz.substr(0, point);
+  std::string_view fraction = point == std::string_view::npos ? "" : khz.substr(point + 1);
+  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+  fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+  std::string field = whole.size() < 5 ? std::string(5 - whole.size(), '0') : std::string();
+  field += whole;
+  if (!fraction.empty()) {
+    field += '.';
+    field += fraction;
+  }
+  return field.substr(0, 7);
+}
+
+std::string days_field(std::string_view days) {
+  return "  " + std::string(days.empty() ? daily : days);
+}
+
+void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedBroadcast& record,
+                        TextEncoding encoding, dbf::Row& row) {
+  static const FieldIndexes f = find_fields();
+  const ScheduleEntry& first = entries[record.front()];
+  auto text = [encoding](std::string_view bytes) { return to_cp437(bytes, encoding); };
+  row.deleted = false;
+  row.values.assign(dbf::sw_update_layout().fields.size(), std::string());
+  row.values[f.country] = text(first.itu);
+  row.values[f.station] = text(first.station);
+  row.values[f.site] = text(first.remarks);
+  row.values[f.start] = first.start_time;
+  row.values[f.stop] = first.end_time;
+  row.values[f.language] = text(language_names(first.language));
+  row.values[f.details] = padded(text(first.target), 10) + text(first.remarks);
+  std::string days = text(first.days);
+  row.values[f.days] = days_field(days);
+  // Days that the days field cannot hold whole stand in front of the remarks.
+  row.values[f.remarks] =
+      days.size() > days_kept ? days + " " + text(first.remarks) : text(first.remarks);
+  char mode = mode_letter(first.remarks);
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    row.values[f.frequency[i]] = frequency_field(entries[record[i]].khz);
+    row.values[f.mode[i]] = std::string(1, mode);
+  }
+}
+
+}  // namespace sked2dbf

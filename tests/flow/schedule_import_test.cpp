@@ -1,0 +1,59 @@
+// A schedule through two programs: sked2dbf writes SW_UPD.DBF, dbimport's S import
+// makes SWDB.DAT of it on the virtual machine, and the broadcast records are checked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/fixed_text.hpp"
+#include "dbimport/dbimport_program.hpp"
+#include "dbimport/test_fixtures.hpp"
+#include "sked2dbf/sked2dbf_program.hpp"
+#include "tests/support/test_machine.hpp"
+
+namespace {
+
+constexpr std::string_view header =
+    "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n";
+const platform::UtcTime today{2026, 12, 30, 18, 40};
+
+// The update file through dbimport: Y, S on the virtual machine, then SWDB.DAT.
+TEST(ScheduleImport, DbimportMakesTheBroadcastDatabaseOfSked2dbfsFile) {
+  testing_support::TestMachine test("YS");
+  test.write_file("COM.DAT", dbimport_test::config_bytes(1));
+  std::string schedule = std::string(header) +
+                         "7215;2330-0030;;USA;Gospel Sideband Service;E;NAm;Nashville USB;1;;\n"
+                         "9455;2330-0030;;USA;Gospel Sideband Service;E;NAm;Nashville USB;1;;\n"
+                         "5005.5;1000-1100;Mo-Fr;E;Radio Exterior Latina;S;Am;Noblejas;1;;\n"
+                         "15240;1330-1400;SaSu;S;Radio \xD6stersj\xF6;D;Eu;H\xF6rby;1;;\n";
+  std::ofstream(test.directory.path() / "sked.csv", std::ios::binary) << schedule;
+  sked2dbf::Options options;
+  options.schedule = (test.directory.path() / "sked.csv").string();
+  options.output = (test.directory.path() / "SW_UPD.DBF").string();
+  std::ostringstream out, err;
+  ASSERT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 0) << err.str();
+
+  EXPECT_EQ(test.run(dbimport::run_dbimport), "started WV");
+  std::vector<common::BroadcastRecord> records = dbimport_test::read_database(test);
+  EXPECT_EQ(
+      dbimport_test::schedule(records),
+      (std::vector<std::string>{"2330-0000 07.21500", "0000-0030 07.21500", "2330-0000 09.45500",
+                                "0000-0030 09.45500", "1000-1100 05.00500", "1330-1400 15.24000"}));
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[0].title, "Gospel Sideban ,USA      ");
+  EXPECT_EQ(records[0].notes, common::fixed_text("Nashville USB", 25));
+  EXPECT_EQ(records[0].detail_1, "NAm       ");
+  EXPECT_EQ(records[0].detail_2, "Nashville ");
+  EXPECT_EQ(records[0].days, "DAILY  ");
+  // USB: the mode pair of the tuning command's characters 7 and 8 ("6<") becomes "4;".
+  EXPECT_EQ(records[0].tune_command.substr(0, 11), "@@TUNE4;F1=");
+  EXPECT_EQ(records[4].title, "Radio Exterior ,E        ");
+  EXPECT_EQ(records[4].notes, common::fixed_text("SPANISH   ; Noblejas", 25));
+  EXPECT_EQ(records[4].days, "Mo-Fr  ");
+  EXPECT_EQ(records[4].tune_command.substr(0, 11), "@@TUNE6<F1=");
+  EXPECT_EQ(records[5].title, "Radio \x99stersj\x94 ,S        ");
+  EXPECT_EQ(records[5].notes, common::fixed_text("D         ; H\x94rby", 25));
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "wv/broadcast_days.hpp"
+
+#include <array>
+#include <string>
+
+namespace wv {
+namespace {
+
+struct DayName {
+  std::string_view name;
+  int day;
+};
+
+// Longest first, so that "SAT" is not read as "SA" followed by a "T".
+constexpr std::array<DayName, 21> day_names = {{
+    {"WEDNESDAY", 3}, {"THURSDAY", 4}, {"SATURDAY", 6}, {"TUESDAY", 2}, {"MONDAY", 1},
+    {"FRIDAY", 5},    {"SUNDAY", 7},   {"MON", 1},      {"TUE", 2},     {"WED", 3},
+    {"THU", 4},       {"FRI", 5},      {"SAT", 6},      {"SUN", 7},     {"MO", 1},
+    {"TU", 2},        {"WE", 3},       {"TH", 4},       {"FR", 5},      {"SA", 6},
+    {"SU", 7},
+}};
+
+constexpr int no_day = 0;
+
+std::string upper_trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  std::size_t last = text.find_last_not_of(' ');
+  std::string upper(text.substr(first, last - first + 1));
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  return upper;
+}
+
+// The day that begins at `at`, moving past it; no_day when none does.
+int next_day(std::string_view text, std::size_t& at) {
+  if (text[at] >= '1' && text[at] <= '7') return text[at++] - '0';
+  for (const DayName& entry : day_names) {
+    if (text.substr(at).starts_with(entry.name)) {
+      at += entry.name.size();
+      return entry.day;
+    }
+  }
+  return no_day;
+}
+
+void mark_range(std::bitset<8>& days, int first, int last) {
+  for (int day = first;; day = day % 7 + 1) {
+    days.set(static_cast<std::size_t>(day));
+    if (day == last) return;
+  }
+}
+
+}  // namespace
+
+std::optional<std::bitset<8>> named_days(std::string_view text) {
+  std::string upper = upper_trimmed(text);
+  std::bitset<8> days;
+  if (upper.empty() || upper == "DAILY") return days.set().reset(0);
+  int previous = no_day;
+  bool range = false;
+  for (std::size_t at = 0; at < upper.size();) {
+    char c = upper[at];
+    if (c == ',' || c == ' ') {
+      ++at;
+      continue;
+    }
+    if (c == '-') {
+      if (previous == no_day || range) return std::nullopt;
+      range = true;
+      ++at;
+      continue;
+    }
+    int day = next_day(upper, at);
+    if (day == no_day) return std::nullopt;
+    if (range) {
+      mark_range(days, previous, day);
+    } else {
+      days.set(static_cast<std::size_t>(day));
+    }
+    range = false;
+    previous = day;
+  }
+  if (range || days.none()) return std::nullopt;
+  return days;
+}
+
+}  // namespace wv

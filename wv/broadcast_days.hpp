@@ -1,0 +1,18 @@
+#pragma once
+// The days text of a broadcast record, read as days of the week: "" or "DAILY" for every
+// day, names of two or three letters or in full ("Mo-Fr", "Sa,Su", "SaSu", "Sat",
+// "SUNDAY"), digits with 1 for Monday ("1245", "1-5"), and ranges that run over the
+// weekend ("Fr-Mo"). Other texts ("irr", "alt", "Ram", "15Sep", Roman month numbers) say
+// nothing about the days.
+
+#include <bitset>
+#include <optional>
+#include <string_view>
+
+namespace wv {
+
+// Bit d (1 for Monday to 7 for Sunday) is set for each day the text names; nullopt when
+// the text names no days in a form read here.
+std::optional<std::bitset<8>> named_days(std::string_view text);
+
+}  // namespace wv

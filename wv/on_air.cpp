@@ -1,0 +1,72 @@
+#include "wv/on_air.hpp"
+
+#include <algorithm>
+
+#include "common/numbers.hpp"
+#include "wv/broadcast_days.hpp"
+
+namespace wv {
+namespace {
+
+constexpr int minutes_per_day = 24 * 60;
+constexpr int assumed_length = 60;  // of a record without an end time
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+int two_digits(std::string_view text, std::size_t at) {
+  return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+// The day of the week the broadcast started on, for a time that may lie after midnight
+// in a broadcast that began the evening before.
+int start_day(const platform::UtcTime& now, bool began_yesterday) {
+  int today = platform::day_of_week(now);
+  return began_yesterday ? (today + 5) % 7 + 1 : today;
+}
+
+}  // namespace
+
+std::optional<int> clock_minutes(std::string_view text) {
+  if (text.size() != 4 || !is_digit(text[0]) || !is_digit(text[1])) return std::nullopt;
+  int hours = two_digits(text, 0), minutes = 0;
+  if (text[2] != ' ' || text[3] != ' ') {
+    if (!is_digit(text[2]) || !is_digit(text[3])) return std::nullopt;
+    minutes = two_digits(text, 2);
+  }
+  if (hours > 24 || minutes > 59 || (hours == 24 && minutes > 0)) return std::nullopt;
+  return hours * 60 + minutes;
+}
+
+bool is_on_air(const common::BroadcastRecord& record, const platform::UtcTime& now) {
+  std::optional<int> start = clock_minutes(record.start_time);
+  if (!start) return false;
+  std::optional<int> end = record.end_time == "    " ? (*start + assumed_length) % minutes_per_day
+                                                     : clock_minutes(record.end_time);
+  if (!end) return false;
+  int first = *start % minutes_per_day, last = *end % minutes_per_day;
+  int time = now.hour * 60 + now.minute;
+  bool over_midnight = last <= first;  // an end at midnight, or start and end the same
+  bool within = over_midnight ? time >= first || time < last : time >= first && time < last;
+  if (!within) return false;
+  std::optional<std::bitset<8>> days = named_days(record.days);
+  if (!days) return true;
+  bool began_yesterday = over_midnight && time < last;
+  return days->test(static_cast<std::size_t>(start_day(now, began_yesterday)));
+}
+
+std::vector<common::BroadcastRecord> on_air(const std::vector<common::BroadcastRecord>& records,
+                                            const platform::UtcTime& now) {
+  std::vector<common::BroadcastRecord> found;
+  for (const common::BroadcastRecord& record : records) {
+    if (is_on_air(record, now)) found.push_back(record);
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    double frequency_a = common::numeric_value_double(a.freq_mhz);
+    double frequency_b = common::numeric_value_double(b.freq_mhz);
+    if (frequency_a != frequency_b) return frequency_a < frequency_b;
+    return a.start_time < b.start_time;
+  });
+  return found;
+}
+
+}  // namespace wv
