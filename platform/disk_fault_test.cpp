@@ -361,6 +361,24 @@ TEST(SpecialFile, EveryOperationRefusesItAndNamesIt) {
   }
 }
 
+// A FIFO that the user may only read used to block the read-only open that follows a
+// refused write; checked in a child as user 65534, since root may write any FIFO.
+TEST(SpecialFile, ReadOnlyFifoDoesNotBlock) {
+  NestedDisk t;
+  for (const char* name : {"COM.DAT", "SW_UPD.DBF"}) {
+    ASSERT_EQ(::mkfifo((t.root / name).c_str(), 0444), 0);
+  }
+  testing_support::ChildResult result =
+      testing_support::run_in_child(testing_support::Privilege::dropped, t.scratch.path(), [&t] {
+        EXPECT_FALSE(t.disk.open_record("COM.DAT", 161).is_open());
+        EXPECT_EQ(platform::last_disk_error(), "COM.DAT is a FIFO, not a regular file");
+        EXPECT_FALSE(t.disk.open_bytes("SW_UPD.DBF").is_open());
+      });
+  if (result.skipped) GTEST_SKIP() << result.reason;
+  EXPECT_TRUE(result.passed) << result.reason;
+  EXPECT_EQ(t.entries(), (Names{"COM.DAT", "SW_UPD.DBF"}));
+}
+
 TEST(SpecialFile, ListingNamesTwinsOnce) {
   NestedDisk t;
   t.write("KRVCOM.DAT", config_bytes);
