@@ -6,7 +6,8 @@ namespace {
 constexpr platform::ProgramDescription program{
     "WV",
     "A stand-in for the main program WV: a menu that starts propchart, dbimport,\n"
-    "dbselect and linkmode by the keys 1 to 4, in the current directory; Q ends it."};
+    "dbselect and linkmode by the keys 1 to 4 in the current directory, and shows\n"
+    "the broadcasts of SWDB.DAT on the air now (N); Q ends it."};
 
 }  // namespace
 
