@@ -49,7 +49,7 @@ bool take_data_directory(platform::Machine& machine) {
   platform::LockAttempt attempt = machine.disk.lock().try_take();
   if (attempt == platform::LockAttempt::held_elsewhere && !wait_for_lock(machine)) return false;
   if (set_right(machine.disk)) return true;
-  show_on_message_row(machine.console, swap_stuck_text(platform::last_disk_error()));
+  show_on_message_row(machine.console, swap_stuck_text(machine.disk.last_error()));
   machine.console.beep();
   machine.console.pause_seconds(1);
   return false;

@@ -43,7 +43,7 @@ TEST(SetName, FailedOpenKeepsItsReason) {
   std::string record = "kept";
   EXPECT_FALSE(common::read_set_name_record(t.disk, record));
   EXPECT_EQ(record, "kept");
-  EXPECT_EQ(platform::last_disk_error(), "FILENAME.DAT: Is a directory");
+  EXPECT_EQ(t.disk.last_error(), "FILENAME.DAT: Is a directory");
 }
 
 TEST(KindOfSet, FromTheNameStart) {

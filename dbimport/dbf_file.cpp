@@ -49,7 +49,7 @@ std::optional<std::string> update_file_fault(const platform::ByteFile& file,
                                              const DbfHeader& header, std::size_t width) {
   constexpr std::string_view nothing_imported = "; nothing imported";
   if (!file.is_open()) {
-    return "cannot be read (" + platform::last_disk_error() + ")" + std::string(nothing_imported);
+    return "cannot be read (" + file.last_error() + ")" + std::string(nothing_imported);
   }
   if (header.record_count < 0) return "has a record count below 0" + std::string(nothing_imported);
   if (header.record_count == 0) return std::nullopt;

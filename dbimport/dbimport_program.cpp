@@ -59,7 +59,7 @@ void import_wv_update(platform::Machine& machine) {
   if (!common::is_set_name(swap.name_before)) swap.name_before.clear();
   if (!common::carry_out_swap(machine.disk, swap)) {
     show_refusal(machine.console,
-                 "Data sets not swapped (" + platform::last_disk_error() + "); nothing imported");
+                 "Data sets not swapped (" + machine.disk.last_error() + "); nothing imported");
     return;
   }
   convert_wv_update(machine);

@@ -13,7 +13,7 @@ constexpr auto record_length = static_cast<std::size_t>(common::broadcast_record
 void write_pending(NewDatabase& database) {
   if (!database.pending.empty() && database.failure.empty() &&
       !database.file.write_run(database.pending_first, database.pending)) {
-    database.failure = platform::last_disk_error();
+    database.failure = database.file.last_error();
   }
   database.pending.clear();
   database.pending_first = database.record_number;
@@ -24,7 +24,7 @@ void write_pending(NewDatabase& database) {
 void start_new_database(platform::Disk& disk, NewDatabase& database) {
   database.file =
       disk.create_replacement(common::broadcast_file_name, common::broadcast_record_length);
-  if (!database.file.is_open()) database.failure = platform::last_disk_error();
+  if (!database.file.is_open()) database.failure = disk.last_error();
   database.pending.reserve(records_per_write * record_length);
 }
 
@@ -45,7 +45,7 @@ bool finish_new_database(platform::Machine& machine, NewDatabase& database) {
   if (database.failure.empty() &&
       !machine.disk.commit_replacement(database.file, common::broadcast_file_name,
                                        {std::string(common::index_file_name)})) {
-    database.failure = platform::last_disk_error();
+    database.failure = machine.disk.last_error();
   }
   if (!database.failure.empty()) {
     database.file.close();

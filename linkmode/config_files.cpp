@@ -7,22 +7,22 @@
 
 namespace linkmode {
 
-std::string disk_failure(std::string_view action, std::string_view file) {
-  return "cannot " + std::string(action) + " " + std::string(file) + " (" +
-         platform::last_disk_error() + ")";
+std::string disk_failure(std::string_view action, std::string_view file, std::string_view reason) {
+  return "cannot " + std::string(action) + " " + std::string(file) + " (" + std::string(reason) +
+         ")";
 }
 
 bool read_config(const platform::RecordFile& file, std::string_view name,
                  common::ConfigRecord& record, std::string& failure) {
   if (common::read_config(file, record)) return true;
-  failure = disk_failure("read", name);
+  failure = disk_failure("read", name, file.last_error());
   return false;
 }
 
 bool write_config(platform::RecordFile& file, std::string_view name,
                   const common::ConfigRecord& record, std::string& failure) {
   if (!file.write(1, common::encode_config(record))) {
-    failure = disk_failure("write", name);
+    failure = disk_failure("write", name, file.last_error());
     return false;
   }
   return true;
@@ -32,7 +32,7 @@ bool take_kind_of_set_in_use(platform::Disk& disk, common::ConfigRecord& record,
                              std::string& failure) {
   std::string set_name;
   if (!common::read_set_name_record(disk, set_name)) {
-    failure = disk_failure("read", common::set_name_file);
+    failure = disk_failure("read", common::set_name_file, disk.last_error());
     return false;
   }
   if (std::optional<common::SetKind> kind = common::kind_of_set(set_name)) {
@@ -47,7 +47,7 @@ bool update_stored_config(platform::Disk& disk, const std::string& name,
                           const common::ConfigRecord& in_use, std::string& failure) {
   platform::RecordFile file = disk.open_record(name, common::config_record_length);
   if (!file.is_open()) {
-    failure = disk_failure("open", name);
+    failure = disk_failure("open", name, disk.last_error());
     return false;
   }
   common::ConfigRecord stored;

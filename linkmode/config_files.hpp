@@ -11,8 +11,8 @@
 
 namespace linkmode {
 
-// "cannot ACTION FILE (the platform's reason)".
-std::string disk_failure(std::string_view action, std::string_view file);
+// "cannot ACTION FILE (REASON)", with the platform's reason.
+std::string disk_failure(std::string_view action, std::string_view file, std::string_view reason);
 
 bool read_config(const platform::RecordFile& file, std::string_view name,
                  common::ConfigRecord& record, std::string& failure);

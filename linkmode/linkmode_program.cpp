@@ -33,7 +33,7 @@ bool edit_terminal_settings(platform::Machine& machine, std::string& failure) {
   platform::RecordFile config_file =
       machine.disk.open_record(common::config_file_name, common::config_record_length);
   if (!config_file.is_open()) {
-    failure = disk_failure("open", common::config_file_name);
+    failure = disk_failure("open", common::config_file_name, machine.disk.last_error());
     return false;
   }
   draw_banner(machine.console);

@@ -19,16 +19,14 @@
 namespace platform {
 namespace {
 
-std::string last_error_text;
 std::vector<std::string> refused_files;
 
-void note_error(std::string text) { last_error_text = std::move(text); }
-void note_errno(std::string_view what) {
-  note_error(std::string(what) + ": " + std::strerror(errno));
+std::string errno_text(std::string_view what) {
+  return std::string(what) + ": " + std::strerror(errno);
 }
-// A refusal is also kept for the user, once per text.
-void refuse(std::string text) {
-  note_error(text);
+// A refusal is the reason of the failure and is also kept for the user, once per text.
+void refuse(std::string& reason, std::string text) {
+  reason = text;
   if (std::find(refused_files.begin(), refused_files.end(), text) == refused_files.end()) {
     refused_files.push_back(std::move(text));
   }
@@ -36,7 +34,8 @@ void refuse(std::string text) {
 
 // Writes the bytes at the offset; a write that fails part way (a full disk) is undone: the
 // old bytes it covered go back and the file is cut to its old size.
-bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int64_t offset) {
+bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int64_t offset,
+                   const FailureReason& reason) {
   struct stat before {};
   std::vector<std::uint8_t> old_bytes(bytes.size());
   ssize_t old_length = -1;
@@ -44,11 +43,11 @@ bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int
     old_length = read_at(descriptor, old_bytes.data(), old_bytes.size(), offset);
   }
   if (old_length < 0) {
-    note_errno("write");
+    reason.note(errno_text("write"));
     return false;
   }
   if (!write_all_at(descriptor, bytes.data(), bytes.size(), offset)) {
-    note_errno("write");
+    reason.note(errno_text("write"));
     // The failure is reported either way; undoing it is all that is left to try.
     write_all_at(descriptor, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
     std::ignore = ::ftruncate(descriptor, before.st_size);
@@ -74,9 +73,9 @@ const char* kind_of_file(mode_t mode) {
 }
 
 // Refuses, with errno EINVAL, anything of the name but a regular file.
-bool is_regular_or_refuse(mode_t mode, const std::string& entry) {
+bool is_regular_or_refuse(std::string& reason, mode_t mode, const std::string& entry) {
   if (S_ISREG(mode)) return true;
-  refuse(entry + " is " + kind_of_file(mode) + ", not a regular file");
+  refuse(reason, entry + " is " + kind_of_file(mode) + ", not a regular file");
   errno = EINVAL;
   return false;
 }
@@ -108,16 +107,19 @@ Lookup look_up(const std::filesystem::path& root, std::string_view name) {
 }
 
 // False, refusing, for twins.
-bool is_single_or_refuse(const Lookup& found) {
+bool is_single_or_refuse(std::string& reason, const Lookup& found) {
   if (!found.twin) return true;
-  refuse(*found.entry + " and " + *found.twin + " differ only in case; neither is used");
+  refuse(reason, *found.entry + " and " + *found.twin + " differ only in case; neither is used");
   errno = EINVAL;
   return false;
 }
 
 }  // namespace
 
-std::string last_disk_error() { return last_error_text; }
+void FailureReason::note(std::string text) const {
+  if (disk_text_) *disk_text_ = text;
+  text_ = std::move(text);
+}
 
 std::vector<std::string> take_refused_files() { return std::exchange(refused_files, {}); }
 
@@ -140,7 +142,8 @@ RecordFile::RecordFile(int descriptor, int record_length, int write_refusal)
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : descriptor_(other.descriptor_),
       record_length_(other.record_length_),
-      write_refusal_(other.write_refusal_) {
+      write_refusal_(other.write_refusal_),
+      reason_(std::move(other.reason_)) {
   other.descriptor_ = -1;
 }
 
@@ -150,6 +153,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     descriptor_ = other.descriptor_;
     record_length_ = other.record_length_;
     write_refusal_ = other.write_refusal_;
+    reason_ = std::move(other.reason_);
     other.descriptor_ = -1;
   }
   return *this;
@@ -161,7 +165,7 @@ void RecordFile::close() { close_descriptor(descriptor_); }
 
 bool RecordFile::sync() {
   if (!is_open() || ::fsync(descriptor_) != 0) {
-    note_errno("sync");
+    reason_.note(errno_text("sync"));
     return false;
   }
   return true;
@@ -171,18 +175,18 @@ bool RecordFile::sync() {
 // open that refused it, rather than the bad descriptor that the write would report.
 bool RecordFile::refuses_write() const {
   if (write_refusal_ == 0) return false;
-  note_error(std::string("write: ") + std::strerror(write_refusal_));
+  reason_.note(std::string("write: ") + std::strerror(write_refusal_));
   return true;
 }
 
 bool RecordFile::read(std::int64_t record, std::vector<std::uint8_t>& bytes) const {
   if (!is_open() || record < 1) {
-    note_error("record file not open or bad record number");
+    reason_.note("record file not open or bad record number");
     return false;
   }
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(record_length_), 0);
   if (read_at(descriptor_, buffer.data(), buffer.size(), (record - 1) * record_length_) < 0) {
-    note_errno("read");
+    reason_.note(errno_text("read"));
     return false;
   }
   bytes = std::move(buffer);
@@ -191,27 +195,28 @@ bool RecordFile::read(std::int64_t record, std::vector<std::uint8_t>& bytes) con
 
 bool RecordFile::write(std::int64_t record, std::span<const std::uint8_t> bytes) {
   if (!is_open() || record < 1 || bytes.size() != static_cast<std::size_t>(record_length_)) {
-    note_error("record file not open, bad record number or record length");
+    reason_.note("record file not open, bad record number or record length");
     return false;
   }
   if (refuses_write()) return false;
-  return write_or_undo(descriptor_, bytes, (record - 1) * record_length_);
+  return write_or_undo(descriptor_, bytes, (record - 1) * record_length_, reason_);
 }
 
 bool RecordFile::write_run(std::int64_t first_record, std::span<const std::uint8_t> bytes) {
   auto length = static_cast<std::size_t>(record_length_);
   if (!is_open() || first_record < 1 || length == 0 || bytes.empty() ||
       bytes.size() % length != 0) {
-    note_error("record file not open, bad record number or not whole records");
+    reason_.note("record file not open, bad record number or not whole records");
     return false;
   }
   if (refuses_write()) return false;
-  return write_or_undo(descriptor_, bytes, (first_record - 1) * record_length_);
+  return write_or_undo(descriptor_, bytes, (first_record - 1) * record_length_, reason_);
 }
 
 ByteFile::ByteFile(int descriptor) : descriptor_(descriptor) {}
 
-ByteFile::ByteFile(ByteFile&& other) noexcept : descriptor_(other.descriptor_) {
+ByteFile::ByteFile(ByteFile&& other) noexcept
+    : descriptor_(other.descriptor_), reason_(std::move(other.reason_)) {
   other.descriptor_ = -1;
 }
 
@@ -219,6 +224,7 @@ ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
   if (this != &other) {
     close();
     descriptor_ = other.descriptor_;
+    reason_ = std::move(other.reason_);
     other.descriptor_ = -1;
   }
   return *this;
@@ -233,7 +239,7 @@ std::size_t ByteFile::read(std::int64_t offset, std::span<std::uint8_t> out) con
   if (!is_open() || offset < 0) return 0;
   ssize_t got = read_at(descriptor_, out.data(), out.size(), offset);
   if (got < 0) {
-    note_errno("read");
+    reason_.note(errno_text("read"));
     std::fill(out.begin(), out.end(), std::uint8_t{0});
     return 0;
   }
@@ -248,19 +254,28 @@ std::int64_t ByteFile::size() const {
 
 Disk::Disk(std::filesystem::path root) : root_(std::move(root)), lock_(root_) {}
 
+void Disk::note_errno(std::string_view what) const { *last_error_ = errno_text(what); }
+
+template <typename File>
+File Disk::reporting_here(File file) const {
+  file.reason_ = FailureReason(last_error_);
+  if (!file.is_open()) file.reason_.note(*last_error_);
+  return file;
+}
+
 std::optional<std::string> Disk::find(std::string_view name) const {
   Lookup found = look_up(root_, name);
-  if (!is_single_or_refuse(found)) return std::nullopt;
+  if (!is_single_or_refuse(*last_error_, found)) return std::nullopt;
   return found.entry;
 }
 
 int Disk::open_created(std::string_view name, int flags) {
   if (!is_dos_name(name)) {
-    note_error("invalid DOS file name: " + std::string(name));
+    *last_error_ = "invalid DOS file name: " + std::string(name);
     return -1;
   }
   Lookup found = look_up(root_, name);
-  if (!is_single_or_refuse(found)) return -1;
+  if (!is_single_or_refuse(*last_error_, found)) return -1;
   std::string entry = found.entry.value_or(upper_case(name));
   std::string path = (root_ / entry).string();
   // Devices are not opened at all (an open may rewind a tape); a directory is left to the
@@ -269,7 +284,7 @@ int Disk::open_created(std::string_view name, int flags) {
   // O_CREAT would create outside the directory), and a FIFO does not block the open.
   struct stat info {};
   if (found.entry && ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) &&
-      !is_regular_or_refuse(info.st_mode, entry)) {
+      !is_regular_or_refuse(*last_error_, info.st_mode, entry)) {
     return -1;
   }
   int descriptor =
@@ -277,14 +292,14 @@ int Disk::open_created(std::string_view name, int flags) {
   if (descriptor < 0) {
     int error = errno;
     if (error == ELOOP) {
-      refuse(entry + " is a symbolic link, not a regular file");
+      refuse(*last_error_, entry + " is a symbolic link, not a regular file");
     } else {
       note_errno(entry);
     }
     errno = error;
     return -1;
   }
-  if (::fstat(descriptor, &info) != 0 || !is_regular_or_refuse(info.st_mode, entry)) {
+  if (::fstat(descriptor, &info) != 0 || !is_regular_or_refuse(*last_error_, info.st_mode, entry)) {
     close_descriptor(descriptor);
     errno = EINVAL;
     return -1;
@@ -294,16 +309,18 @@ int Disk::open_created(std::string_view name, int flags) {
 }
 
 RecordFile Disk::open_record(std::string_view name, int record_length) {
-  if (record_length <= 0) return {};
+  if (record_length <= 0) return reporting_here(RecordFile());
   int descriptor = open_created(name, O_RDWR);
-  if (descriptor >= 0) return RecordFile(descriptor, record_length);
+  if (descriptor >= 0) return reporting_here(RecordFile(descriptor, record_length));
   // A file that may only be read (its permissions, a read-only file system) is opened for
   // reading; every write through it then fails and changes nothing.
   int refusal = errno;
-  if (refusal != EACCES && refusal != EPERM && refusal != EROFS) return {};
+  if (refusal != EACCES && refusal != EPERM && refusal != EROFS) {
+    return reporting_here(RecordFile());
+  }
   descriptor = open_created(name, O_RDONLY);
-  if (descriptor < 0) return {};
-  return RecordFile(descriptor, record_length, refusal);
+  if (descriptor < 0) return reporting_here(RecordFile());
+  return reporting_here(RecordFile(descriptor, record_length, refusal));
 }
 
 ByteFile Disk::open_bytes(std::string_view name) {
@@ -313,8 +330,8 @@ ByteFile Disk::open_bytes(std::string_view name) {
   if (descriptor < 0 && (refusal == EACCES || refusal == EPERM || refusal == EROFS)) {
     descriptor = open_created(name, O_RDONLY);
   }
-  if (descriptor < 0) return ByteFile();
-  return ByteFile(descriptor);
+  if (descriptor < 0) return reporting_here(ByteFile());
+  return reporting_here(ByteFile(descriptor));
 }
 
 bool Disk::exists(std::string_view name) const { return look_up(root_, name).entry.has_value(); }
@@ -322,10 +339,12 @@ bool Disk::exists(std::string_view name) const { return look_up(root_, name).ent
 bool Disk::remove(std::string_view name) {
   Lookup found = look_up(root_, name);
   if (!found.entry) {
-    note_error(std::string(name) + ": no such file");
+    *last_error_ = std::string(name) + ": no such file";
     return false;
   }
-  if (!is_single_or_refuse(found) || !is_regular_entry_or_refuse(*found.entry)) return false;
+  if (!is_single_or_refuse(*last_error_, found) || !is_regular_entry_or_refuse(*found.entry)) {
+    return false;
+  }
   if (::unlink((root_ / *found.entry).c_str()) != 0) {
     note_errno(*found.entry);
     return false;
@@ -336,14 +355,14 @@ bool Disk::remove(std::string_view name) {
 bool Disk::rename(std::string_view from, std::string_view to) {
   Lookup source = look_up(root_, from);
   if (!source.entry || !is_dos_name(to)) {
-    note_error(std::string(from) + " -> " + std::string(to) + ": no such file or invalid name");
+    *last_error_ = std::string(from) + " -> " + std::string(to) + ": no such file or invalid name";
     return false;
   }
-  if (!is_single_or_refuse(source)) return false;
+  if (!is_single_or_refuse(*last_error_, source)) return false;
   if (!is_regular_entry_or_refuse(*source.entry)) return false;
   std::string from_path = (root_ / *source.entry).string();
   if (exists(to)) {
-    note_error(std::string(to) + ": file exists");
+    *last_error_ = std::string(to) + ": file exists";
     return false;
   }
   std::string to_path = (root_ / upper_case(to)).string();
@@ -388,7 +407,7 @@ bool Disk::is_regular_entry_or_refuse(const std::string& entry) const {
     note_errno(entry);
     return false;
   }
-  return is_regular_or_refuse(info.st_mode, entry);
+  return is_regular_or_refuse(*last_error_, info.st_mode, entry);
 }
 
 std::string Disk::work_path(std::string_view name) const {
@@ -409,8 +428,8 @@ bool Disk::sync_directory() {
 
 RecordFile Disk::create_replacement(std::string_view name, int record_length) {
   if (!is_dos_name(name) || record_length <= 0) {
-    note_error("invalid DOS file name: " + std::string(name));
-    return {};
+    *last_error_ = "invalid DOS file name: " + std::string(name);
+    return reporting_here(RecordFile());
   }
   std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
   remove_replacement(name);
@@ -418,7 +437,7 @@ RecordFile Disk::create_replacement(std::string_view name, int record_length) {
       open_file(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
   if (descriptor < 0) {
     note_errno(upper_case(name) + std::string(replacement_suffix));
-    return {};
+    return reporting_here(RecordFile());
   }
   // The new version gets the permissions of the file it is to replace.
   struct stat old_file {};
@@ -427,7 +446,7 @@ RecordFile Disk::create_replacement(std::string_view name, int record_length) {
       S_ISREG(old_file.st_mode)) {
     ::fchmod(descriptor, old_file.st_mode & 07777);
   }
-  return RecordFile(descriptor, record_length);
+  return reporting_here(RecordFile(descriptor, record_length));
 }
 
 bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
@@ -439,7 +458,7 @@ bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
   Lookup target = look_up(root_, name);
   std::string note_text;
   for (const std::string& file : obsolete) note_text += file + "\n";
-  if (!synced || path.empty() || !is_single_or_refuse(target) ||
+  if (!synced || path.empty() || !is_single_or_refuse(*last_error_, target) ||
       (target.entry && !is_regular_entry_or_refuse(*target.entry)) ||
       !write_work_file(note, note_text)) {
     remove_replacement(name);

@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/directory_lock.hpp"
@@ -22,10 +24,6 @@ namespace platform {
 // more; letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~ only (no blank, no path
 // separator, no control or non-ASCII character).
 bool is_dos_name(std::string_view name);
-
-// Why the last failing disk operation failed, in the platform's words ("No such file or
-// directory", "invalid DOS file name: A/B"). Only linkmode shows it.
-std::string last_disk_error();
 
 // The files that were refused since the last call, one line each ("COM.DAT: symbolic
 // link, not opened"); the terminal shows them on standard error when the program ends.
@@ -38,6 +36,23 @@ constexpr std::string_view replacement_suffix = ".new";
 // While the new version replaces the old one, the files that it makes obsolete are noted
 // under its name followed by this ("SWDB.DAT.obsolete").
 constexpr std::string_view obsolete_note_suffix = ".obsolete";
+
+// Why the last failing operation of a file failed, in the platform's words ("write: No
+// space left on device"). A file opened by a disk also leaves the reason with that disk,
+// whose reason is then the one of the last failure of all its work.
+class FailureReason {
+ public:
+  FailureReason() = default;
+  explicit FailureReason(std::shared_ptr<std::string> disk_text)
+      : disk_text_(std::move(disk_text)) {}
+
+  const std::string& text() const { return text_; }
+  void note(std::string text) const;
+
+ private:
+  mutable std::string text_;
+  std::shared_ptr<std::string> disk_text_;
+};
 
 // A file opened with a fixed record length; records count from 1.
 class RecordFile {
@@ -67,13 +82,18 @@ class RecordFile {
   // Puts what was written on the disk itself (fsync).
   bool sync();
   void close();
+  // Why the last failing read, write or sync of this file failed; for a file whose open
+  // failed, why the open did.
+  const std::string& last_error() const { return reason_.text(); }
 
  private:
+  friend class Disk;
   bool refuses_write() const;
 
   int descriptor_ = -1;
   int record_length_ = 0;
   int write_refusal_ = 0;
+  FailureReason reason_;
 };
 
 // A file opened for reading bytes at an offset (the dBASE update files).
@@ -93,9 +113,15 @@ class ByteFile {
   std::size_t read(std::int64_t offset, std::span<std::uint8_t> out) const;
   std::int64_t size() const;
   void close();
+  // Why the last failing read of this file failed; for a file whose open failed, why the
+  // open did.
+  const std::string& last_error() const { return reason_.text(); }
 
  private:
+  friend class Disk;
+
   int descriptor_ = -1;
+  FailureReason reason_;
 };
 
 class Disk {
@@ -103,10 +129,14 @@ class Disk {
   explicit Disk(std::filesystem::path root);
 
   const std::filesystem::path& root() const { return root_; }
+  // Why the last failing operation of this disk, or of a file it opened, failed, in the
+  // platform's words ("No such file or directory", "invalid DOS file name: A/B").
+  const std::string& last_error() const { return *last_error_; }
 
   // Opens for random access; a missing file is created empty (with the upper-case name).
   // A file that may be read but not written is opened for reading only, and writes through
-  // it fail. The result is not open when the name is no DOS name or the open fails.
+  // it fail. The result is not open when the name is no DOS name or the open fails. A file
+  // opened here, open or not, leaves the reasons of its failures with this disk too.
   RecordFile open_record(std::string_view name, int record_length);
   // Opens for byte reads; a missing file is created empty, as the record open does.
   ByteFile open_bytes(std::string_view name);
@@ -155,9 +185,15 @@ class Disk {
   bool is_regular_entry_or_refuse(const std::string& entry) const;
   std::string work_path(std::string_view name) const;
   bool sync_directory();
+  void note_errno(std::string_view what) const;
+  // A file opened here, which then reports its failures here too.
+  template <typename File>
+  File reporting_here(File file) const;
 
   std::filesystem::path root_;
   DirectoryLock lock_;
+  // Shared with the files opened here, which leave the reasons of their failures in it.
+  std::shared_ptr<std::string> last_error_ = std::make_shared<std::string>();
 };
 
 }  // namespace platform

@@ -74,7 +74,7 @@ TEST(ReadOnlyFile, WriteThroughReadOnlyDescriptorFailsAndChangesNothing) {
   EXPECT_EQ(record, config_bytes);
   EXPECT_FALSE(file.write(1, bytes_of(std::string(161, 'x'))));
   EXPECT_FALSE(file.write(3, bytes_of(std::string(161, 'x'))));
-  EXPECT_NE(platform::last_disk_error().find("write"), std::string::npos);
+  EXPECT_NE(file.last_error().find("write"), std::string::npos);
   EXPECT_EQ(t.read("COM.DAT"), config_bytes);
 }
 
@@ -93,7 +93,7 @@ TEST(ReadOnlyFile, PermissionsGiveAReadOnlyOpenWhoseWritesFail) {
         ASSERT_TRUE(file.read(1, record));
         EXPECT_EQ(record, config_bytes);
         EXPECT_FALSE(file.write(1, bytes_of(std::string(161, 'x'))));
-        EXPECT_EQ(platform::last_disk_error(), "write: Permission denied");
+        EXPECT_EQ(file.last_error(), "write: Permission denied");
         EXPECT_FALSE(file.write(2, bytes_of(std::string(161, 'x'))));
         EXPECT_FALSE(file.write_run(1, bytes_of(std::string(322, 'x'))));
         // Another name in the same directory is still opened for writing.
@@ -113,7 +113,7 @@ TEST(ReadOnlyFile, DirectoryOfTheNameIsNoRecordFile) {
   std::filesystem::create_directory(t.root / "com.dat");
   EXPECT_FALSE(t.disk.open_record("COM.DAT", 161).is_open());
   EXPECT_FALSE(t.disk.open_bytes("COM.DAT").is_open());
-  EXPECT_NE(platform::last_disk_error(), "");
+  EXPECT_NE(t.disk.last_error(), "");
   EXPECT_EQ(t.entries(), Names{"com.dat"});
   EXPECT_TRUE(std::filesystem::is_directory(t.root / "com.dat"));
 }
@@ -287,7 +287,7 @@ TEST(FullDisk, WriteThatDoesNotFitFailsAndLeavesTheFileAsItWas) {
     }
     EXPECT_FALSE(second_written);
     EXPECT_TRUE(first_rewritten);
-    EXPECT_NE(platform::last_disk_error(), "");
+    EXPECT_NE(file.last_error(), "");
     EXPECT_EQ(t.read("SWDB.DAT"), record_1);
   }
 }
@@ -340,8 +340,8 @@ TEST(SpecialFile, EveryOperationRefusesItAndNamesIt) {
     platform::take_refused_files();
 
     EXPECT_FALSE(t.disk.open_record("COM.DAT", 161).is_open());
-    EXPECT_NE(platform::upper_case(platform::last_disk_error()).find("COM.DAT"), std::string::npos)
-        << platform::last_disk_error();
+    EXPECT_NE(platform::upper_case(t.disk.last_error()).find("COM.DAT"), std::string::npos)
+        << t.disk.last_error();
     EXPECT_FALSE(t.disk.open_record("com.dat", 4).is_open());
     EXPECT_FALSE(t.disk.open_bytes("COM.DAT").is_open());
     EXPECT_FALSE(t.disk.rename("COM.DAT", "KRVCOM.DAT"));
@@ -371,7 +371,7 @@ TEST(SpecialFile, ReadOnlyFifoDoesNotBlock) {
   testing_support::ChildResult result =
       testing_support::run_in_child(testing_support::Privilege::dropped, t.scratch.path(), [&t] {
         EXPECT_FALSE(t.disk.open_record("COM.DAT", 161).is_open());
-        EXPECT_EQ(platform::last_disk_error(), "COM.DAT is a FIFO, not a regular file");
+        EXPECT_EQ(t.disk.last_error(), "COM.DAT is a FIFO, not a regular file");
         EXPECT_FALSE(t.disk.open_bytes("SW_UPD.DBF").is_open());
       });
   if (result.skipped) GTEST_SKIP() << result.reason;

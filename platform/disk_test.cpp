@@ -66,7 +66,33 @@ TEST(Disk, InvalidNamesFailAndTouchNothing) {
   EXPECT_FALSE(t.disk.open_bytes("sub/x.dbf").is_open());
   EXPECT_TRUE(t.files().empty());
   EXPECT_FALSE(t.disk.remove("../X.DAT"));
-  EXPECT_NE(platform::last_disk_error(), "");
+  EXPECT_NE(t.disk.last_error(), "");
+}
+
+// Each disk keeps the reason of its own last failure: a failure on one, or through a file
+// that one opened, leaves the other's reason as it was.
+TEST(Disk, EachDiskKeepsTheReasonOfItsOwnLastFailure) {
+  TestMachine first;
+  TestMachine second;
+  EXPECT_FALSE(first.disk.remove("GONE.DAT"));
+  EXPECT_EQ(first.disk.last_error(), "GONE.DAT: no such file");
+  EXPECT_EQ(second.disk.last_error(), "");
+
+  EXPECT_FALSE(second.disk.rename("MISSING.DAT", "OTHER.DAT"));
+  EXPECT_EQ(second.disk.last_error(), "MISSING.DAT -> OTHER.DAT: no such file or invalid name");
+  EXPECT_EQ(first.disk.last_error(), "GONE.DAT: no such file");
+
+  platform::RecordFile file = second.disk.open_record("TEMP.DAT", 4);
+  ASSERT_TRUE(file.is_open());
+  EXPECT_FALSE(file.write(1, bytes_of("too long")));
+  EXPECT_EQ(file.last_error(), "record file not open, bad record number or record length");
+  EXPECT_EQ(second.disk.last_error(), file.last_error());
+  EXPECT_EQ(first.disk.last_error(), "GONE.DAT: no such file");
+
+  // A file whose open failed says why.
+  platform::RecordFile refused = first.disk.open_record("A B.DAT", 4);
+  EXPECT_EQ(refused.last_error(), "invalid DOS file name: A B.DAT");
+  EXPECT_EQ(second.disk.last_error(), file.last_error());
 }
 
 TEST(Disk, RenameNeverReplaces) {

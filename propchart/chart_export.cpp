@@ -74,7 +74,7 @@ bool open_existing(platform::Disk& disk, std::string_view name, int record_lengt
   if (disk.exists(name)) file = disk.open_record(name, record_length);
   if (file.is_open() && file.read(1, record)) return true;
   error = "cannot read " + std::string(name) + " (" +
-          (disk.exists(name) ? platform::last_disk_error() : std::strerror(ENOENT)) + ")";
+          (disk.exists(name) ? file.last_error() : std::strerror(ENOENT)) + ")";
   return false;
 }
 

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
                        common::encode_receiver_state(sample_state(station)));
   if (!written) {
     std::fprintf(stderr, "make_sample_data: cannot write the records: %s\n",
-                 platform::last_disk_error().c_str());
+                 disk.last_error().c_str());
     return 1;
   }
   return 0;
