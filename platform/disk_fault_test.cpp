@@ -19,7 +19,7 @@
 #include "platform/text.hpp"
 #include "tests/support/file_size_limit.hpp"
 #include "tests/support/forked_check.hpp"
-#include "tests/support/special_files.hpp"
+#include "tests/support/impostor_files.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -324,19 +324,19 @@ TEST(FullDisk, WriteFarBeyondTheEndLeavesNoHole) {
   EXPECT_EQ(t.read("SWDB.DAT"), bytes_of("abc"));
 }
 
-using testing_support::SpecialFile;
+using testing_support::Impostor;
 
 // Under a data file's name, anything but a regular file of the directory: every operation
 // refuses it with a message naming the file, without blocking on a FIFO, without following
 // a symlink (not even a dangling one, which an open that creates would follow outside),
 // and without changing it. Before, linkmode wrote into whatever a symlink pointed at.
-TEST(SpecialFile, EveryOperationRefusesItAndNamesIt) {
-  for (SpecialFile kind : testing_support::every_special_file()) {
+TEST(Impostor, EveryOperationRefusesItAndNamesIt) {
+  for (Impostor kind : testing_support::every_impostor_kind()) {
     SCOPED_TRACE(testing_support::describe(kind));
     NestedDisk t;
     std::filesystem::path outside = t.scratch.path() / "OUTSIDE";
     std::filesystem::create_directory(outside);
-    if (!testing_support::make_special_file(t.root, "COM.DAT", kind, outside)) continue;
+    if (!testing_support::make_impostor(t.root, "COM.DAT", kind, outside)) continue;
     platform::take_refused_files();
 
     EXPECT_FALSE(t.disk.open_record("COM.DAT", 161).is_open());
@@ -345,15 +345,15 @@ TEST(SpecialFile, EveryOperationRefusesItAndNamesIt) {
     EXPECT_FALSE(t.disk.open_record("com.dat", 4).is_open());
     EXPECT_FALSE(t.disk.open_bytes("COM.DAT").is_open());
     EXPECT_FALSE(t.disk.rename("COM.DAT", "KRVCOM.DAT"));
-    EXPECT_EQ(t.disk.find("COM.DAT").has_value(), kind != SpecialFile::case_twin);
+    EXPECT_EQ(t.disk.find("COM.DAT").has_value(), kind != Impostor::case_twin);
     EXPECT_TRUE(t.disk.exists("COM.DAT"));
 
     EXPECT_TRUE(testing_support::outside_untouched(outside));
-    EXPECT_TRUE(testing_support::special_file_kept(t.root, "COM.DAT", kind));
+    EXPECT_TRUE(testing_support::impostor_kept(t.root, "COM.DAT", kind));
     EXPECT_FALSE(std::filesystem::exists(t.root / "KRVCOM.DAT"));
     // The directory's own failure is the system's; every other refusal is kept for the
     // user, once.
-    if (kind != SpecialFile::directory) {
+    if (kind != Impostor::directory) {
       Names refused = platform::take_refused_files();
       ASSERT_EQ(refused.size(), 1u);
       EXPECT_NE(platform::upper_case(refused[0]).find("COM.DAT"), std::string::npos) << refused[0];
@@ -363,7 +363,7 @@ TEST(SpecialFile, EveryOperationRefusesItAndNamesIt) {
 
 // A FIFO that the user may only read used to block the read-only open that follows a
 // refused write; checked in a child as user 65534, since root may write any FIFO.
-TEST(SpecialFile, ReadOnlyFifoDoesNotBlock) {
+TEST(Impostor, ReadOnlyFifoDoesNotBlock) {
   NestedDisk t;
   for (const char* name : {"COM.DAT", "SW_UPD.DBF"}) {
     ASSERT_EQ(::mkfifo((t.root / name).c_str(), 0444), 0);
@@ -379,7 +379,7 @@ TEST(SpecialFile, ReadOnlyFifoDoesNotBlock) {
   EXPECT_EQ(t.entries(), (Names{"COM.DAT", "SW_UPD.DBF"}));
 }
 
-TEST(SpecialFile, ListingNamesTwinsOnce) {
+TEST(Impostor, ListingNamesTwinsOnce) {
   NestedDisk t;
   t.write("KRVCOM.DAT", config_bytes);
   t.write("krvcom.dat", config_bytes);

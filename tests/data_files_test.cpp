@@ -1,7 +1,7 @@
 // Every data file that a program of the suite opens, replaced in turn by each kind of
-// special file (symlinks, FIFO, device, directory, case twin): the program ends without
+// impostor file (symlinks, FIFO, device, directory, case twin): the program ends without
 // blocking, nothing outside the data directory is read into, written or created, and the
-// special file stays as it was.
+// impostor file stays as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,13 +13,13 @@
 #include "linkmode/linkmode_program.hpp"
 #include "platform/text.hpp"
 #include "propchart/propagation_menu.hpp"
-#include "tests/support/special_files.hpp"
+#include "tests/support/impostor_files.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
 
 using testing_support::bytes_of;
-using testing_support::SpecialFile;
+using testing_support::Impostor;
 using testing_support::TestMachine;
 
 std::vector<std::uint8_t> config_of_kind(std::uint8_t set_kind) {
@@ -90,17 +90,17 @@ const Scenario scenarios[] = {
      {"COM.DAT", "FILENAME.DAT", "XCOM.DAT"}},
 };
 
-TEST(DataFiles, EveryProgramRefusesSpecialFilesInPlaceOfItsFiles) {
+TEST(DataFiles, EveryProgramRefusesImpostorsInPlaceOfItsFiles) {
   int cases = 0;
   for (const Scenario& scenario : scenarios) {
     for (const std::string& file : scenario.files) {
-      for (SpecialFile kind : testing_support::every_special_file()) {
+      for (Impostor kind : testing_support::every_impostor_kind()) {
         SCOPED_TRACE(scenario.name + ", " + file + ": " + testing_support::describe(kind));
         testing_support::ScratchDirectory outside;
         TestMachine t(scenario.keys);
         lay_out_station(t);
         std::filesystem::remove(t.directory.path() / file);
-        if (!testing_support::make_special_file(t.directory.path(), file, kind, outside.path())) {
+        if (!testing_support::make_impostor(t.directory.path(), file, kind, outside.path())) {
           continue;
         }
         // linkmode ends on the failure, naming the file; the others skip the step and go on.
@@ -111,7 +111,7 @@ TEST(DataFiles, EveryProgramRefusesSpecialFilesInPlaceOfItsFiles) {
           EXPECT_EQ(ended, "started WV");
         }
         EXPECT_TRUE(testing_support::outside_untouched(outside.path()));
-        EXPECT_TRUE(testing_support::special_file_kept(t.directory.path(), file, kind));
+        EXPECT_TRUE(testing_support::impostor_kept(t.directory.path(), file, kind));
         EXPECT_FALSE(t.has_file("SET-SWAP.intent"));
         EXPECT_FALSE(t.has_file("SWDB.DAT.new"));
         platform::take_refused_files();

@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-enum class SpecialFile {
+enum class Impostor {
   symlink_outside,
   dangling_symlink,
   device_symlink,
@@ -20,22 +20,21 @@ enum class SpecialFile {
   case_twin,
 };
 
-const std::vector<SpecialFile>& every_special_file();
-std::string describe(SpecialFile kind);
+const std::vector<Impostor>& every_impostor_kind();
+std::string describe(Impostor kind);
 
 // Makes `name` in `directory` of the kind. The symlinks point into `outside`, whose file
 // "TARGET.TXT" holds outside_content. False when the machine does not allow it (a device
 // node needs root): the case is then not run.
-bool make_special_file(const std::filesystem::path& directory, std::string_view name,
-                       SpecialFile kind, const std::filesystem::path& outside);
+bool make_impostor(const std::filesystem::path& directory, std::string_view name, Impostor kind,
+                   const std::filesystem::path& outside);
 
 constexpr std::string_view outside_content = "a file outside the data directory";
 
 // True when `outside` holds TARGET.TXT, unchanged, and nothing else.
 bool outside_untouched(const std::filesystem::path& outside);
 
-// True when `name` in `directory` is still what make_special_file made of it.
-bool special_file_kept(const std::filesystem::path& directory, std::string_view name,
-                       SpecialFile kind);
+// True when `name` in `directory` is still what make_impostor made of it.
+bool impostor_kept(const std::filesystem::path& directory, std::string_view name, Impostor kind);
 
 }  // namespace testing_support

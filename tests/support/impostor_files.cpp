@@ -1,4 +1,4 @@
-#include "tests/support/special_files.hpp"
+#include "tests/support/impostor_files.hpp"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -33,61 +33,61 @@ std::string read_text(const fs::path& file) {
 
 }  // namespace
 
-const std::vector<SpecialFile>& every_special_file() {
-  static const std::vector<SpecialFile> kinds = {
-      SpecialFile::symlink_outside, SpecialFile::dangling_symlink,
-      SpecialFile::device_symlink,  SpecialFile::fifo,
-      SpecialFile::device_node,     SpecialFile::directory,
-      SpecialFile::case_twin,
+const std::vector<Impostor>& every_impostor_kind() {
+  static const std::vector<Impostor> kinds = {
+      Impostor::symlink_outside, Impostor::dangling_symlink,
+      Impostor::device_symlink,  Impostor::fifo,
+      Impostor::device_node,     Impostor::directory,
+      Impostor::case_twin,
   };
   return kinds;
 }
 
-std::string describe(SpecialFile kind) {
+std::string describe(Impostor kind) {
   switch (kind) {
-    case SpecialFile::symlink_outside:
+    case Impostor::symlink_outside:
       return "symlink to a file outside";
-    case SpecialFile::dangling_symlink:
+    case Impostor::dangling_symlink:
       return "dangling symlink";
-    case SpecialFile::device_symlink:
+    case Impostor::device_symlink:
       return "symlink to /dev/null";
-    case SpecialFile::fifo:
+    case Impostor::fifo:
       return "FIFO";
-    case SpecialFile::device_node:
+    case Impostor::device_node:
       return "device node";
-    case SpecialFile::directory:
+    case Impostor::directory:
       return "directory";
-    case SpecialFile::case_twin:
+    case Impostor::case_twin:
       return "case twin";
   }
   return "";
 }
 
-bool make_special_file(const fs::path& directory, std::string_view name, SpecialFile kind,
-                       const fs::path& outside) {
+bool make_impostor(const fs::path& directory, std::string_view name, Impostor kind,
+                   const fs::path& outside) {
   fs::path entry = directory / std::string(name);
   if (!fs::exists(outside / target_name)) write_text(outside / target_name, outside_content);
   std::error_code error;
   switch (kind) {
-    case SpecialFile::symlink_outside:
+    case Impostor::symlink_outside:
       fs::create_symlink(outside / target_name, entry, error);
       break;
-    case SpecialFile::dangling_symlink:
+    case Impostor::dangling_symlink:
       fs::create_symlink(outside / "CREATED.TXT", entry, error);
       break;
-    case SpecialFile::device_symlink:
+    case Impostor::device_symlink:
       fs::create_symlink("/dev/null", entry, error);
       break;
-    case SpecialFile::fifo:
+    case Impostor::fifo:
       return ::mkfifo(entry.c_str(), 0600) == 0;
-    case SpecialFile::device_node:
+    case Impostor::device_node:
       // The null device: reading it gives nothing, so a program that opened it would not
       // block; the disk must refuse it all the same.
       return ::mknod(entry.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-    case SpecialFile::directory:
+    case Impostor::directory:
       fs::create_directory(entry, error);
       break;
-    case SpecialFile::case_twin:
+    case Impostor::case_twin:
       write_text(entry, "upper twin");
       write_text(directory / lower_case(name), "lower twin");
       break;
@@ -101,21 +101,21 @@ bool outside_untouched(const fs::path& outside) {
   return entries == 1 && read_text(outside / target_name) == outside_content;
 }
 
-bool special_file_kept(const fs::path& directory, std::string_view name, SpecialFile kind) {
+bool impostor_kept(const fs::path& directory, std::string_view name, Impostor kind) {
   fs::path entry = directory / std::string(name);
   fs::file_status status = fs::symlink_status(entry);
   switch (kind) {
-    case SpecialFile::symlink_outside:
-    case SpecialFile::dangling_symlink:
-    case SpecialFile::device_symlink:
+    case Impostor::symlink_outside:
+    case Impostor::dangling_symlink:
+    case Impostor::device_symlink:
       return fs::is_symlink(status);
-    case SpecialFile::fifo:
+    case Impostor::fifo:
       return fs::is_fifo(status);
-    case SpecialFile::device_node:
+    case Impostor::device_node:
       return fs::is_character_file(status);
-    case SpecialFile::directory:
+    case Impostor::directory:
       return fs::is_directory(status) && fs::is_empty(entry);
-    case SpecialFile::case_twin:
+    case Impostor::case_twin:
       return read_text(entry) == "upper twin" &&
              read_text(directory / lower_case(name)) == "lower twin";
   }
