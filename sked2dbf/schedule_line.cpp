@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/text.hpp"
+
 namespace sked2dbf {
 namespace {
 
@@ -107,11 +109,7 @@ bool is_schedule_header(std::string_view line) {
   if (fields.count < header_names.size() || fields.more_text) return false;
   for (std::size_t i = 0; i < header_names.size(); ++i) {
     std::string_view name = fields.field[i].substr(0, fields.field[i].find(':'));
-    if (name.size() != header_names[i].size()) return false;
-    for (std::size_t j = 0; j < name.size(); ++j) {
-      char c = name[j] >= 'A' && name[j] <= 'Z' ? static_cast<char>(name[j] + 32) : name[j];
-      if (c != header_names[i][j]) return false;
-    }
+    if (platform::upper_case(name) != platform::upper_case(header_names[i])) return false;
   }
   return true;
 }

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 
+#include "common/fixed_text.hpp"
+#include "platform/text.hpp"
+
 namespace sked2dbf {
 namespace {
 
@@ -62,23 +65,14 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 
 // True when the word stands in the text, in any case, not as part of a longer word.
 bool has_word(std::string_view text, std::string_view word) {
+  std::string upper = platform::upper_case(text);
   for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
-    bool same = true;
-    for (std::size_t i = 0; i < word.size() && same; ++i) {
-      char c = text[at + i];
-      same = (c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c) == word[i];
-    }
+    bool same = upper.compare(at, word.size(), word) == 0;
     bool starts = at == 0 || !is_letter(text[at - 1]);
     bool ends = at + word.size() == text.size() || !is_letter(text[at + word.size()]);
     if (same && starts && ends) return true;
   }
   return false;
-}
-
-std::string padded(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
 }
 
 }  // namespace
@@ -133,7 +127,7 @@ void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedB
   row.values[f.start] = first.start_time;
   row.values[f.stop] = first.end_time;
   row.values[f.language] = text(language_names(first.language));
-  row.values[f.details] = padded(text(first.target), 10) + text(first.remarks);
+  row.values[f.details] = common::fixed_text(text(first.target), 10) + text(first.remarks);
   std::string days = text(first.days);
   row.values[f.days] = days_field(days);
   // Days that the days field cannot hold whole stand in front of the remarks.
