@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "common/fixed_text.hpp"
+#include "platform/text.hpp"
+
 namespace wv {
 namespace {
 
@@ -21,17 +24,6 @@ constexpr std::array<DayName, 21> day_names = {{
 }};
 
 constexpr int no_day = 0;
-
-std::string upper_trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  std::size_t last = text.find_last_not_of(' ');
-  std::string upper(text.substr(first, last - first + 1));
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return upper;
-}
 
 // The day that begins at `at`, moving past it; no_day when none does.
 int next_day(std::string_view text, std::size_t& at) {
@@ -55,7 +47,7 @@ void mark_range(std::bitset<8>& days, int first, int last) {
 }  // namespace
 
 std::optional<std::bitset<8>> named_days(std::string_view text) {
-  std::string upper = upper_trimmed(text);
+  std::string upper = platform::upper_case(common::blanks_trimmed(text));
   std::bitset<8> days;
   if (upper.empty() || upper == "DAILY") return days.set().reset(0);
   int previous = no_day;
