@@ -21,7 +21,6 @@ namespace propchart {
 namespace {
 
 constexpr int largest_scale = 16;
-constexpr std::int16_t list_offset = 160;
 
 bool whole_number(std::string_view text, int lowest, int highest, int& value) {
   auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -100,7 +99,7 @@ ChartValues chart_values(const common::ReceiverStateRecord& state,
 
 // The region the menu's ENTER on the entry charts, or the plot dialog's Y.
 int chart_region(const ChartExportOptions& options) {
-  if (options.menu_entry == 0) return transmitter_chart_target - list_offset;
+  if (options.menu_entry == 0) return transmitter_chart_target - chart_target_offset;
   return region_list[static_cast<std::size_t>(options.menu_entry - 1)].region;
 }
 

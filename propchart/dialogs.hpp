@@ -11,6 +11,8 @@ namespace propchart {
 // What the plot dialog sets for the chart of the station's transmitter.
 constexpr float transmitter_chart_mode = 2.0f;
 constexpr std::int16_t transmitter_chart_target = 177;
+// The menu's highlight is a list position, and a chart target a region, plus this offset.
+constexpr std::int16_t chart_target_offset = 160;
 
 // The dialogs' checks and conversion, also used by the chart export.
 bool date_accepted(const std::string& date);

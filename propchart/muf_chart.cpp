@@ -7,6 +7,7 @@
 
 #include "common/config_record.hpp"
 #include "common/numbers.hpp"
+#include "propchart/dialogs.hpp"
 #include "propchart/muf_model.hpp"
 #include "propchart/path_geometry.hpp"
 #include "propchart/region_table.hpp"
@@ -226,7 +227,7 @@ ChartHours draw_chart(platform::Console& console, const platform::RecordFile& co
 
 void plot_chart(platform::Machine& machine, const platform::RecordFile& config_file,
                 const ChartValues& values, std::int16_t& chart_target) {
-  chart_target = static_cast<std::int16_t>(chart_target - 160);
+  chart_target = static_cast<std::int16_t>(chart_target - chart_target_offset);
   draw_chart(machine.console, config_file, chart_target, values);
   wait_for_escape(machine.console);
 }

@@ -28,7 +28,6 @@ using platform::write_at;
 
 constexpr std::int16_t first_highlight = 161;
 constexpr std::int16_t last_highlight = 176;
-constexpr std::int16_t list_offset = 160;
 
 constexpr std::string_view menu_title = "                                 PROPAGATION MENU";
 constexpr std::string_view left_heading = "       REGION           LONG      LAT  ";
@@ -178,9 +177,9 @@ void draw_region_list(platform::Console& console, RunValues& values) {
   if (values.highlight < first_highlight) values.highlight = last_highlight;
   for (int position = 1; position <= 16; ++position) {
     const RegionListEntry& entry = region_list[position - 1];
-    if (values.highlight == static_cast<float>(list_offset + position)) {
+    if (values.highlight == static_cast<float>(chart_target_offset + position)) {
       console.color(Colour::white, Colour::red);
-      values.chart_target = static_cast<std::int16_t>(list_offset + entry.region);
+      values.chart_target = static_cast<std::int16_t>(chart_target_offset + entry.region);
     } else {
       console.color(Colour::black, Colour::light_cyan);
     }
