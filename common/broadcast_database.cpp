@@ -1,12 +1,14 @@
 #include "common/broadcast_database.hpp"
 
+#include "common/data_set.hpp"
+
 namespace common {
 
 bool read_broadcast_database(platform::Disk& disk, std::vector<BroadcastRecord>& records) {
   records.clear();
   // Opening creates a missing file, and WV only reads the database.
-  if (!disk.exists(broadcast_database_file)) return false;
-  platform::ByteFile file = disk.open_bytes(broadcast_database_file);
+  if (!disk.exists(broadcast_file_name)) return false;
+  platform::ByteFile file = disk.open_bytes(broadcast_file_name);
   if (!file.is_open()) return false;
   std::int64_t size = file.size();
   if (size < 0) return false;

@@ -8,8 +8,6 @@
 
 namespace common {
 
-constexpr std::string_view broadcast_database_file = "SWDB.DAT";
-
 // All whole records of SWDB.DAT, in their order (a cut-off last record is left out).
 // False when there is no SWDB.DAT or it cannot be read; a missing file is not created.
 bool read_broadcast_database(platform::Disk& disk, std::vector<BroadcastRecord>& records);
