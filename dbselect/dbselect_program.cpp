@@ -46,22 +46,12 @@ bool ask_for_name(platform::Console& console, const std::string& current_name,
   return true;
 }
 
-void say_already_in_use(platform::Console& console) {
+// A beep and the text on the command row, left there for a second.
+void say_refusal(platform::Console& console, std::string_view text) {
   console.beep();
   console.locate(command_row, 1);
   console.color(Colour::white, Colour::blue);
-  console.print(already_in_use_text);
-  console.pause_seconds(1);
-}
-
-// A new set is made only where none of its files exists: a stray file is named, and the
-// screen comes back with nothing made.
-void say_file_in_the_way(platform::Console& console, const std::string& file) {
-  console.beep();
-  console.locate(command_row, 1);
-  console.color(Colour::white, Colour::blue);
-  console.print(
-      common::fixed_text(file + " is in the way; no new set made", platform::text_columns));
+  console.print(text);
   console.pause_seconds(1);
 }
 
@@ -84,7 +74,7 @@ bool select_once(platform::Machine& machine) {
     return false;
   }
   if (chosen_name == current_name) {
-    say_already_in_use(machine.console);
+    say_refusal(machine.console, already_in_use_text);
     return false;
   }
   if (machine.disk.exists(chosen_name + std::string(common::config_file_name))) {
@@ -94,7 +84,10 @@ bool select_once(platform::Machine& machine) {
   // No stored set of that name: made when the user says so, and the screen comes back.
   if (!confirm_new_set(machine.console, chosen_name)) return true;
   if (std::optional<std::string> stray = common::file_in_the_way(machine.disk, chosen_name)) {
-    say_file_in_the_way(machine.console, *stray);
+    // A new set is made only where none of its files exists: a stray file is named, and
+    // the screen comes back with nothing made.
+    say_refusal(machine.console, common::fixed_text(*stray + " is in the way; no new set made",
+                                                    platform::text_columns));
     return true;
   }
   if (common::create_data_set(machine.disk, chosen_name)) {
