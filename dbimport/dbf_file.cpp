@@ -45,27 +45,34 @@ std::int64_t records_to_visit(const DbfHeader& header, std::int64_t file_size) {
   return std::min(count, in_file);
 }
 
-std::optional<std::string> update_file_fault(const platform::ByteFile& file,
-                                             const DbfHeader& header, std::size_t width) {
-  constexpr std::string_view nothing_imported = "; nothing imported";
-  if (!file.is_open()) {
-    return "cannot be read (" + file.last_error() + ")" + std::string(nothing_imported);
-  }
-  if (header.record_count < 0) return "has a record count below 0" + std::string(nothing_imported);
+namespace {
+
+// The fault of update_file_fault, without what it means for the import.
+std::optional<std::string> update_file_reason(const platform::ByteFile& file,
+                                              const DbfHeader& header, std::size_t width) {
+  if (!file.is_open()) return "cannot be read (" + file.last_error() + ")";
+  if (header.record_count < 0) return "has a record count below 0";
   if (header.record_count == 0) return std::nullopt;
   std::int64_t size = file.size();
   if (header.record_length < static_cast<std::int64_t>(width) + 1) {
-    return "has records of " + std::to_string(header.record_length) + " bytes, too short" +
-           std::string(nothing_imported);
+    return "has records of " + std::to_string(header.record_length) + " bytes, too short";
   }
   if (header.header_length < 0 || header.header_length > size) {
-    return "has a header past the end of the file" + std::string(nothing_imported);
+    return "has a header past the end of the file";
   }
   if (std::int64_t{header.record_count} * header.record_length > size - header.header_length) {
-    return "cannot hold the " + std::to_string(header.record_count) + " records it counts" +
-           std::string(nothing_imported);
+    return "cannot hold the " + std::to_string(header.record_count) + " records it counts";
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> update_file_fault(const platform::ByteFile& file,
+                                             const DbfHeader& header, std::size_t width) {
+  std::optional<std::string> reason = update_file_reason(file, header, width);
+  if (reason) *reason += "; nothing imported";
+  return reason;
 }
 
 std::string_view dbf_field(common::Bytes record, std::size_t offset, std::size_t width) {
