@@ -4,13 +4,14 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "platform/system_io.hpp"
 
 namespace platform {
 namespace {
@@ -57,25 +58,20 @@ DirectoryLock::~DirectoryLock() { release(); }
 
 LockAttempt DirectoryLock::try_take() {
   if (held()) return LockAttempt::taken;
-  int descriptor = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int descriptor = open_file(directory_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (descriptor < 0) return LockAttempt::unavailable;
-  int result;
-  do {
-    result = ::flock(descriptor, LOCK_EX | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  if (result == 0) {
+  if (lock_file(descriptor, LOCK_EX | LOCK_NB) == 0) {
     descriptor_ = descriptor;
     return LockAttempt::taken;
   }
   int error = errno;
-  ::close(descriptor);
+  close_descriptor(descriptor);
   return error == EWOULDBLOCK ? LockAttempt::held_elsewhere : LockAttempt::unavailable;
 }
 
 void DirectoryLock::release() {
   // Closing the only descriptor of the open directory drops the lock.
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = -1;
+  close_descriptor(descriptor_);
 }
 
 std::string DirectoryLock::holder() const {

@@ -114,6 +114,18 @@ bool is_single_or_refuse(std::string& reason, const Lookup& found) {
   return false;
 }
 
+// The work files of the new version of `name` and of its note of obsolete files.
+std::string replacement_name(std::string_view name) {
+  return upper_case(name) + std::string(replacement_suffix);
+}
+std::string obsolete_note_name(std::string_view name) {
+  return upper_case(name) + std::string(obsolete_note_suffix);
+}
+
+// True when an open failed because the file may only be read (its permissions, a
+// read-only file system).
+bool is_read_only_refusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
 }  // namespace
 
 void FailureReason::note(std::string text) const {
@@ -315,9 +327,7 @@ RecordFile Disk::open_record(std::string_view name, int record_length) {
   // A file that may only be read (its permissions, a read-only file system) is opened for
   // reading; every write through it then fails and changes nothing.
   int refusal = errno;
-  if (refusal != EACCES && refusal != EPERM && refusal != EROFS) {
-    return reporting_here(RecordFile());
-  }
+  if (!is_read_only_refusal(refusal)) return reporting_here(RecordFile());
   descriptor = open_created(name, O_RDONLY);
   if (descriptor < 0) return reporting_here(RecordFile());
   return reporting_here(RecordFile(descriptor, record_length, refusal));
@@ -327,7 +337,7 @@ ByteFile Disk::open_bytes(std::string_view name) {
   // Read access is all that is needed; the file is created, empty, when it is missing.
   int descriptor = open_created(name, O_RDWR);
   int refusal = errno;
-  if (descriptor < 0 && (refusal == EACCES || refusal == EPERM || refusal == EROFS)) {
+  if (descriptor < 0 && is_read_only_refusal(refusal)) {
     descriptor = open_created(name, O_RDONLY);
   }
   if (descriptor < 0) return reporting_here(ByteFile());
@@ -431,12 +441,12 @@ RecordFile Disk::create_replacement(std::string_view name, int record_length) {
     *last_error_ = "invalid DOS file name: " + std::string(name);
     return reporting_here(RecordFile());
   }
-  std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
+  std::string path = work_path(replacement_name(name));
   remove_replacement(name);
   int descriptor =
       open_file(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
   if (descriptor < 0) {
-    note_errno(upper_case(name) + std::string(replacement_suffix));
+    note_errno(replacement_name(name));
     return reporting_here(RecordFile());
   }
   // The new version gets the permissions of the file it is to replace.
@@ -451,8 +461,8 @@ RecordFile Disk::create_replacement(std::string_view name, int record_length) {
 
 bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
                               const std::vector<std::string>& obsolete) {
-  std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
-  std::string note = upper_case(name) + std::string(obsolete_note_suffix);
+  std::string path = work_path(replacement_name(name));
+  std::string note = obsolete_note_name(name);
   bool synced = replacement.sync();
   replacement.close();
   Lookup target = look_up(root_, name);
@@ -479,9 +489,9 @@ bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
 }
 
 bool Disk::finish_replacement(std::string_view name) {
-  std::string note = upper_case(name) + std::string(obsolete_note_suffix);
+  std::string note = obsolete_note_name(name);
   std::optional<std::string> obsolete = read_work_file(note);
-  std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
+  std::string path = work_path(replacement_name(name));
   struct stat info {};
   bool renamed = obsolete && ::lstat(path.c_str(), &info) != 0;
   if (renamed) {
@@ -496,7 +506,7 @@ bool Disk::finish_replacement(std::string_view name) {
 
 bool Disk::remove_replacement(std::string_view name) {
   if (!is_dos_name(name)) return false;
-  std::string path = work_path(upper_case(name) + std::string(replacement_suffix));
+  std::string path = work_path(replacement_name(name));
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/picture.hpp"
 
+#include <algorithm>
+
 #include "platform/font_8x8.hpp"
 
 namespace platform {
@@ -40,10 +42,19 @@ Picture graphics_picture(const Screen& screen) {
   return picture;
 }
 
-Picture scale_picture(const Picture& picture, int factor) {
-  Picture scaled(picture.width * factor, picture.height * factor);
-  for (int y = 0; y < scaled.height; ++y) {
-    for (int x = 0; x < scaled.width; ++x) scaled.set(x, y, picture.at(x / factor, y / factor));
+// Built a row at a time: each scaled row is copied `factor` times.
+Picture scale_picture(const Picture& picture, int factor, int left, int top) {
+  Picture scaled(left + factor * picture.width, top + factor * picture.height);
+  auto width = static_cast<std::size_t>(scaled.width);
+  for (int y = 0; y < picture.height; ++y) {
+    auto row = scaled.pixels.begin() + static_cast<std::ptrdiff_t>((top + factor * y) * width);
+    const std::uint8_t* source = &picture.pixels[static_cast<std::size_t>(y) * picture.width];
+    for (int x = 0; x < picture.width; ++x) {
+      std::fill_n(row + left + factor * x, factor, source[x]);
+    }
+    for (int copy = 1; copy < factor; ++copy) {
+      std::copy_n(row, width, row + static_cast<std::ptrdiff_t>(copy * width));
+    }
   }
   return scaled;
 }

@@ -32,7 +32,9 @@ Picture surface_picture(const Screen& screen);
 // pixels of its cell, as writing text on the graphics screen does.
 Picture graphics_picture(const Screen& screen);
 
-// Each pixel as a block of factor x factor pixels (nearest pixel, no smoothing).
-Picture scale_picture(const Picture& picture, int factor);
+// Each pixel as a block of factor x factor pixels (nearest pixel, no smoothing), placed
+// with its top left corner at (left, top) of a picture that reaches to its bottom right
+// corner; the pixels left and above of it are background.
+Picture scale_picture(const Picture& picture, int factor, int left = 0, int top = 0);
 
 }  // namespace platform

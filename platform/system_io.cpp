@@ -1,6 +1,7 @@
 #include "platform/system_io.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +65,13 @@ int open_file(const std::string& path, int flags, mode_t mode) {
 void close_descriptor(int& descriptor) {
   if (descriptor >= 0) ::close(descriptor);
   descriptor = -1;
+}
+
+int lock_file(int descriptor, int operation) {
+  while (true) {
+    int result = ::flock(descriptor, operation);
+    if (result == 0 || errno != EINTR) return result;
+  }
 }
 
 bool wait_for_child(pid_t child, int& status) {

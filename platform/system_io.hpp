@@ -34,6 +34,8 @@ int open_file(const std::string& path, int flags, mode_t mode);
 // Closes an open descriptor and marks it closed (-1). Never retried: on Linux the
 // descriptor is gone even when close reports EINTR.
 void close_descriptor(int& descriptor);
+// As flock(2).
+int lock_file(int descriptor, int operation);
 
 // Waits until the child has ended; false when it cannot be waited for.
 bool wait_for_child(pid_t child, int& status);

@@ -25,27 +25,6 @@ std::optional<Box> changed_box(const Picture& shown, const Picture& next) {
   return box;
 }
 
-// The picture scaled and placed in the image, which reaches from the screen's corner to
-// the picture's bottom right corner; the rest is background. Built a row at a time: each
-// scaled row is copied `scale` times.
-Picture placed_picture(const Picture& picture, const ImageLayout& layout) {
-  int scale = layout.scale;
-  Picture placed(layout.left + scale * picture.width, layout.top + scale * picture.height);
-  auto width = static_cast<std::size_t>(placed.width);
-  for (int y = 0; y < picture.height; ++y) {
-    auto row =
-        placed.pixels.begin() + static_cast<std::ptrdiff_t>((layout.top + scale * y) * width);
-    const std::uint8_t* source = &picture.pixels[static_cast<std::size_t>(y) * picture.width];
-    for (int x = 0; x < picture.width; ++x) {
-      std::fill_n(row + layout.left + scale * x, scale, source[x]);
-    }
-    for (int copy = 1; copy < scale; ++copy) {
-      std::copy_n(row, width, row + static_cast<std::ptrdiff_t>(copy * width));
-    }
-  }
-  return placed;
-}
-
 Picture cut(const Picture& picture, const Box& box) {
   Picture part(box.right - box.left, box.bottom - box.top);
   for (int y = 0; y < part.height; ++y) {
@@ -73,10 +52,13 @@ ImageLayout image_layout(PixelSize cell, int rows) {
 
 std::optional<ImagePatch> image_patch(const Picture* shown, const Picture& next,
                                       const ImageLayout& layout) {
-  Picture placed = placed_picture(next, layout);
-  if (shown == nullptr) return ImagePatch{1, 1, std::move(placed)};
+  // The image reaches from the screen's corner to the picture's bottom right corner.
+  if (shown == nullptr) {
+    return ImagePatch{1, 1, scale_picture(next, layout.scale, layout.left, layout.top)};
+  }
   std::optional<Box> changed = changed_box(*shown, next);
   if (!changed) return std::nullopt;
+  Picture placed = scale_picture(next, layout.scale, layout.left, layout.top);
   // The changed pixels in the image, widened to whole cells.
   int scale = layout.scale;
   int first_column = (layout.left + changed->left * scale) / layout.cell.width;

@@ -311,8 +311,7 @@ void TerminalConsole::reset_frame_mark() {
 void TerminalConsole::leave_images() { write_all(STDOUT_FILENO, chart_images_.leave()); }
 
 void TerminalConsole::give_back() {
-  reset_frame_mark();
-  leave_images();
+  pass_terminal_on();
   give_back_terminal();
   has_notes_for_the_shell();
   for (const std::string& note : notes_) {
@@ -332,8 +331,7 @@ void TerminalConsole::pass_terminal_on() {
 }
 
 void TerminalConsole::lend_terminal() {
-  reset_frame_mark();
-  leave_images();
+  pass_terminal_on();
   platform::lend_terminal();
 }
 
