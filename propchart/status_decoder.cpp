@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "common/fixed_text.hpp"
 #include "common/numbers.hpp"
@@ -92,8 +94,14 @@ constexpr std::array<const char*, 8> eight_character_fill = {
     "", "", ".00000", "00000", "0000", "000", "00", "0",
 };
 
-std::string eight_character_frequency(float frequency) {
+// The corrected value as eight characters, or nothing for a value that is no number or
+// that the seven significant digits can only write with an exponent ("1E+30"): such a
+// value comes only from an offset far outside any receiver's range, and the text it gives
+// once showed as "NaN000.00".
+std::optional<std::string> eight_character_frequency(float frequency) {
+  if (!std::isfinite(frequency)) return std::nullopt;
   std::string text = common::format_number(frequency);
+  if (text.find('E') != std::string::npos) return std::nullopt;
   text.pop_back();
   if (text.front() == ' ') text.erase(0, 1);
   if (frequency < 1) {
@@ -106,18 +114,9 @@ std::string eight_character_frequency(float frequency) {
   return text;
 }
 
-// A corrected value the display can show: a number of at most three digits of MHz. An
-// offset that is no number, or one so large that it moves the frequency beyond that, gives
-// none of them (it once showed as "NaN000.00").
-constexpr float first_frequency_beyond_display = 1000.0f;
-
-bool is_frequency(float mhz) {
-  return std::isfinite(mhz) && std::fabs(mhz) < first_frequency_beyond_display;
-}
-
 // In CW and RTTY the shown frequency is moved by the offset that the configuration holds
 // for the mode. The frequency read is double precision; every other value is single. An
-// offset that gives no frequency leaves the frequency uncorrected.
+// offset that gives no number leaves the frequency uncorrected.
 void correct_offset(const common::ConfigRecord& config, ReceiverStatus& status) {
   bool cw = status.mode == "CW";
   if (config.offset_correction == 0 || (!cw && status.mode != "RTTY")) return;
@@ -129,8 +128,8 @@ void correct_offset(const common::ConfigRecord& config, ReceiverStatus& status) 
   corrected = corrected + (cw ? cw_offset.addend : rtty.addend);
   float hundred_thousandths = corrected * 100000.0f;
   corrected = std::floor(hundred_thousandths) / 100000.0f;
-  if (!is_frequency(corrected)) return;
-  status.frequency = eight_character_frequency(corrected);
+  if (std::optional<std::string> text = eight_character_frequency(corrected))
+    status.frequency = *text;
 }
 
 // 15.25000 becomes 15.250.00 (MHz, kHz, tens of Hz) and 123.4567 becomes 123.456.7
