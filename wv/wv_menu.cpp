@@ -4,6 +4,8 @@
 
 #include "platform/cp437.hpp"
 #include "wv/on_now_screen.hpp"
+#include "wv/receiver_state_file.hpp"
+#include "wv/receiver_status_line.hpp"
 #include "wv/wv_screen.hpp"
 
 namespace wv {
@@ -30,6 +32,7 @@ constexpr int first_entry_row = 8;
 constexpr int on_now_row = 18;
 constexpr char on_now_key = 'N';
 constexpr int note_row = 20;
+constexpr int receiver_row = 22, receiver_column = 14, receiver_width = 66;
 
 void draw_menu(platform::Console& console) {
   console.screen_text();
@@ -67,17 +70,34 @@ const MenuEntry* entry_for(const std::string& key) {
   return nullptr;
 }
 
+// The receiver's last state goes into TEMP.DAT as WV ends, and the link is closed; a file
+// that cannot be written is no reason to keep the listener from the program asked for.
+void leave_receiver_state(platform::Disk& disk, ReceiverMonitor* receiver) {
+  if (receiver == nullptr) return;
+  receiver->stop();
+  std::string error;
+  write_receiver_status(disk, receiver->snapshot(), error);
+}
+
 }  // namespace
 
-int run_wv(platform::Machine& machine) {
+int run_wv(platform::Machine& machine) { return run_wv(machine, nullptr); }
+
+int run_wv(platform::Machine& machine, ReceiverMonitor* receiver) {
   platform::Console& console = machine.console;
+  ReceiverStatusLine status(receiver, receiver_row, receiver_column, receiver_width);
   draw_menu(console);
+  status.draw(console);
   while (true) {
-    std::string key = console.wait_key();
-    if (platform::is_letter_key(key, 'Q')) return 0;
+    std::string key = status.wait_key(console);
+    if (platform::is_letter_key(key, 'Q')) {
+      leave_receiver_state(machine.disk, receiver);
+      return 0;
+    }
     if (platform::is_letter_key(key, on_now_key)) {
-      show_on_now(machine);
+      show_on_now(machine, receiver);
       draw_menu(console);
+      status.draw(console);
       continue;
     }
     const MenuEntry* entry = entry_for(key);
@@ -85,12 +105,14 @@ int run_wv(platform::Machine& machine) {
     if (entry->returns_here) {
       bool ran = machine.programs.run_and_wait(entry->program);
       draw_menu(console);
+      status.draw(console);
       if (!ran) {
         console.beep();
         show_note(console, std::string("Cannot start ") + entry->program + ".");
       }
       continue;
     }
+    leave_receiver_state(machine.disk, receiver);
     machine.programs.start_in_place(entry->program);
     return 0;
   }
