@@ -17,6 +17,19 @@ if(SUITE_SAMPLE_FILES)
   install(FILES ${SUITE_SAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
 endif()
 
+# The documents a Debian package carries in share/doc/shortwave-suite: the copyright file
+# (machine-readable, naming the licence), the changelog compressed as Debian keeps it
+# (gzip -9n: no name or time in the file) and the README.
+set(suite_changelog_gz ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${suite_changelog_gz}
+                   COMMAND gzip -9n -c ${suite_changelog} > ${suite_changelog_gz}
+                   DEPENDS ${suite_changelog}
+                   VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${suite_changelog_gz})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${suite_changelog_gz}
+              ${PROJECT_SOURCE_DIR}/README.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "Shortwave listener's suite")
 set(CPACK_PACKAGE_CONTACT "Shortwave suite maintainers <maintainers@shortwave-suite.invalid>")
@@ -29,6 +42,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "and linkmode edits the terminal-link settings of every data set. A stand-in\n"
        "for the main program WV starts them from a menu. They need a terminal of at\n"
        "least 80 x 25.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/COPYING)
 set(CPACK_STRIP_FILES ON)
 # The package installs where the build was configured to, which the manual pages name: a
 # package for Debian is configured with -DCMAKE_INSTALL_PREFIX=/usr.
