@@ -61,8 +61,13 @@ bool is_still_in_use(platform::Machine& machine, const SetInUse& started_on) {
 
 // Names the set in use WV, stores the KRV set in use and brings in the configuration of
 // the WV set, as one swap that a crash cannot leave half done; then rebuilds the WV set's
-// broadcast database from WV_UPD.DBF. When FILENAME.DAT cannot be written, nothing moves.
+// broadcast database from WV_UPD.DBF. An update file that the conversion would refuse is
+// refused before the swap, and when FILENAME.DAT cannot be written nothing moves either.
 void import_wv_update(platform::Machine& machine) {
+  if (std::optional<std::string> refusal = wv_update_fault(machine.disk)) {
+    show_refusal(machine.console, *refusal);
+    return;
+  }
   std::vector<common::PlannedRename> renames = common::store_renames(krv_set_name);
   renames.push_back({std::string(wv_set_name) + std::string(common::config_file_name),
                      std::string(common::config_file_name)});

@@ -298,6 +298,41 @@ TEST(DbimportProgram, DPathMovesNothingWhenTheSetNameCannotBeWritten) {
   expect_only_row_9_changed(t);
 }
 
+// A WV_UPD.DBF whose header the file cannot hold is refused before the swap: every file
+// of the directory stays as it was, FILENAME.DAT included. The D path used to store the
+// KRV set away and bring in the WV set first, and only then refuse the file.
+TEST(DbimportProgram, DPathRefusesABadWvUpdBeforeAnyFileMoves) {
+  constexpr std::int16_t as_written = -1;
+  struct Case {
+    std::string name;
+    std::int32_t count;
+    std::int16_t record_length;
+    std::string reason;
+  } cases[] = {
+      {"negative count", -1, as_written, "has a record count below 0"},
+      {"count beyond the file", 1000, as_written, "cannot hold the 1000 records it counts"},
+      {"record length 0", 1, 0, "has records of 0 bytes, too short"},
+      {"record length 1", 1, 1, "has records of 1 bytes, too short"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestMachine t("yd");
+    make_krv_station(t);
+    std::vector<std::uint8_t> file = t.read_file("WV_UPD.DBF");
+    common::write_int16(file, 4, static_cast<std::int16_t>(c.count & 0xFFFF));
+    common::write_int16(file, 6, static_cast<std::int16_t>(c.count >> 16));
+    if (c.record_length != as_written) common::write_int16(file, 10, c.record_length);
+    t.write_file("WV_UPD.DBF", file);
+    draw_wv_screen(t);
+    Files before = t.contents();
+    EXPECT_EQ(t.run(dbimport::run_dbimport), "started WV");
+    EXPECT_EQ(t.contents(), before);
+    EXPECT_EQ(t.console.messages(), Lines{"WV_UPD.DBF " + c.reason + "; nothing imported"});
+    expect_command_prompt(t);
+    expect_only_row_9_changed(t);
+  }
+}
+
 // A rebuild that fails says why on row 9 and keeps the old database.
 TEST(DbimportProgram, FailedRebuildNamesTheReason) {
   TestMachine t("ys");

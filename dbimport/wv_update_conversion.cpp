@@ -42,6 +42,14 @@ std::size_t most_wv_records(const DbfHeader& header, std::int64_t file_size) {
   return static_cast<std::size_t>(std::min(records_to_visit(header, file_size), fitting));
 }
 
+// The refusal of row 9 for an update file whose header it cannot hold.
+std::optional<std::string> wv_update_refusal(const platform::ByteFile& update,
+                                             const DbfHeader& header) {
+  std::optional<std::string> fault = update_file_fault(update, header, wv_record_width);
+  if (!fault) return std::nullopt;
+  return std::string(wv_update_file) + " " + *fault;
+}
+
 }  // namespace
 
 std::string wv_day(std::string_view day_field) {
@@ -80,12 +88,17 @@ void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
   write_next_record(database);
 }
 
+std::optional<std::string> wv_update_fault(platform::Disk& disk) {
+  DbfHeader header = read_dbf_header(disk, wv_update_file);
+  return wv_update_refusal(disk.open_bytes(wv_update_file), header);
+}
+
 bool convert_wv_update(platform::Machine& machine) {
   common::ConfigRecord config = common::read_config_in_use(machine.disk);
   DbfHeader header = read_dbf_header(machine.disk, wv_update_file);
   platform::ByteFile update = machine.disk.open_bytes(wv_update_file);
-  if (std::optional<std::string> fault = update_file_fault(update, header, wv_record_width)) {
-    show_refusal(machine.console, std::string(wv_update_file) + " " + *fault);
+  if (std::optional<std::string> refusal = wv_update_refusal(update, header)) {
+    show_refusal(machine.console, *refusal);
     return false;
   }
   NewDatabase database;

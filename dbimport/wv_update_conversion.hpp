@@ -2,6 +2,7 @@
 // WV_UPD.DBF: records with one frequency, one time and a day of the week, written into a
 // new SWDB.DAT without duplicates.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ void fill_wv_record(common::Bytes record, std::string_view tune_prefix,
 // written unless an identical one was written before.
 void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
                        platform::Console& console, NewDatabase& database, DuplicateIndex& index);
+
+// The refusal of row 9 ("WV_UPD.DBF has ...; nothing imported") for an update file whose
+// header the file cannot hold; nothing when it can be converted. Creates a missing file,
+// empty, as the conversion does.
+std::optional<std::string> wv_update_fault(platform::Disk& disk);
 
 // Reads the tune_prefix of COM.DAT and rebuilds SWDB.DAT from WV_UPD.DBF. A file whose
 // header it cannot hold is refused with a message and leaves the database as it was; the

@@ -7,10 +7,10 @@
 
 #include "common/config_record.hpp"
 #include "common/numbers.hpp"
+#include "propagation/hour_curves.hpp"
+#include "propagation/path_geometry.hpp"
+#include "propagation/regions.hpp"
 #include "propchart/dialogs.hpp"
-#include "propchart/muf_model.hpp"
-#include "propchart/path_geometry.hpp"
-#include "propchart/region_table.hpp"
 
 namespace propchart {
 namespace {
@@ -87,8 +87,8 @@ void write_axis_labels(platform::Console& console) {
 }
 
 struct PathEnds {
-  SignedPosition transmitter;
-  SignedPosition receiver;
+  propagation::SignedPosition transmitter;
+  propagation::SignedPosition receiver;
 };
 
 // The transmitter is region r or the entered position; the receiver is the station
@@ -98,9 +98,11 @@ PathEnds choose_path_ends(const platform::RecordFile& config_file, int r,
                           const ChartValues& values) {
   std::string tx_longitude, tx_latitude;
   if (values.chart_mode < 1) {
-    if (r >= 1 && r <= static_cast<int>(region_table.size())) {
-      tx_longitude = std::string(region_table[static_cast<std::size_t>(r - 1)].longitude);
-      tx_latitude = std::string(region_table[static_cast<std::size_t>(r - 1)].latitude);
+    if (r >= 1 && r <= static_cast<int>(propagation::region_table.size())) {
+      tx_longitude =
+          std::string(propagation::region_table[static_cast<std::size_t>(r - 1)].longitude);
+      tx_latitude =
+          std::string(propagation::region_table[static_cast<std::size_t>(r - 1)].latitude);
     }
   } else {
     tx_longitude = values.transmitter_longitude;
@@ -115,7 +117,8 @@ PathEnds choose_path_ends(const platform::RecordFile& config_file, int r,
     rx_longitude = values.receiver_longitude;
     rx_latitude = values.receiver_latitude;
   }
-  return {parse_position(tx_latitude, tx_longitude), parse_position(rx_latitude, rx_longitude)};
+  return {propagation::parse_position(tx_latitude, tx_longitude),
+          propagation::parse_position(rx_latitude, rx_longitude)};
 }
 
 struct CurveY {
@@ -130,18 +133,8 @@ float y_of(float frequency) {
   return std::isnan(y) ? bottom_y : y;
 }
 
-// One sample's curves in MHz: the upper curve, and the lower limit as the floor of both
-// others.
-ChartHour chart_hour(float muf, float lower_limit) {
-  float upper = 1.1f * muf;
-  if (upper - muf < 2) upper = muf + 2;
-  if (lower_limit > muf) muf = lower_limit;
-  if (lower_limit > upper) upper = lower_limit;
-  return ChartHour{muf, upper, lower_limit};
-}
-
 // The curve points, clamped to the plot area (curves stop at the 40 MHz edge).
-CurveY curve_y(const ChartHour& hour) {
+CurveY curve_y(const propagation::HourCurves& hour) {
   CurveY y{y_of(hour.muf_mhz), y_of(hour.lower_mhz), y_of(hour.upper_mhz)};
   if (y.muf > 200) y.muf = bottom_y;
   if (y.lower >= 200) y.lower = bottom_y;
@@ -164,7 +157,7 @@ void draw_curves(platform::Console& console, int x, const CurveY& now, int xp,
   console.line(x, pixel_of(now.upper), xp, pixel_of(before.upper), dashed_line);
 }
 
-void write_values(platform::Console& console, const HourPrediction& last,
+void write_values(platform::Console& console, const propagation::HourPrediction& last,
                   const std::string& solar_flux_text, float long_path) {
   float shown_beam = std::floor(10 * last.beam) / 10;
   write_at(console, 2, 1, "        F-Layer Hops=" + common::format_number(last.hop_count));
@@ -206,15 +199,15 @@ ChartHours draw_chart(platform::Console& console, const platform::RecordFile& co
   write_axis_labels(console);
 
   PathEnds ends = choose_path_ends(config_file, r, values);
-  const PathPlan plan = plan_path(values.sunspot_number, ends.transmitter, ends.receiver,
-                                  values.chart_date, values.long_path);
+  const propagation::PathPlan plan = propagation::plan_path(
+      values.sunspot_number, ends.transmitter, ends.receiver, values.chart_date, values.long_path);
   ChartHours hours;
-  HourPrediction prediction;
+  propagation::HourPrediction prediction;
   CurveY before;
   for (int h = 0; h <= 24; ++h) {
-    prediction = predict_hour(plan, static_cast<float>(h));
-    ChartHour& hour = hours[static_cast<std::size_t>(h)];
-    hour = chart_hour(prediction.muf, prediction.lower_limit);
+    prediction = propagation::predict_hour(plan, static_cast<float>(h));
+    propagation::HourCurves& hour = hours[static_cast<std::size_t>(h)];
+    hour = propagation::hour_curves(prediction);
     CurveY now = curve_y(hour);
     if (h == 0) before = now;
     int x = 60 + 10 * h;

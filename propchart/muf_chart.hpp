@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/machine.hpp"
+#include "propagation/hour_curves.hpp"
 
 namespace propchart {
 
@@ -25,15 +26,8 @@ struct ChartValues {
   float long_path = 0;        // non-zero: the long path; exactly 1 also shows "LP"
 };
 
-// The three curves of one hour as the chart draws them, in MHz before they become pixels
-// (so not clamped at 40 MHz): the MUF and the upper curve are already lifted to the lower
-// limit.
-struct ChartHour {
-  float muf_mhz = 0;
-  float upper_mhz = 0;
-  float lower_mhz = 0;
-};
-using ChartHours = std::array<ChartHour, 25>;  // hours 0 to 24
+// The curves of the hours 0 to 24.
+using ChartHours = std::array<propagation::HourCurves, 25>;
 
 // Draws the chart of region r (17: the station's transmitter, titled with its name) on
 // the graphics screen and returns its curves: plot_chart's steps without the wait for Esc.

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "common/config_record.hpp"
-#include "propchart/muf_model.hpp"
-#include "propchart/region_table.hpp"
+#include "propagation/muf_model.hpp"
+#include "propagation/regions.hpp"
 #include "propchart/test_fixtures.hpp"
 #include "tests/support/test_machine.hpp"
 
@@ -53,8 +53,8 @@ class ChartTest : public ::testing::Test {
   // COM.DAT holds the station position of region 16 (Kansas).
   void SetUp() override {
     common::ConfigRecord record;
-    record.receiver_latitude = std::string(propchart::region_table[15].latitude);
-    record.receiver_longitude = std::string(propchart::region_table[15].longitude);
+    record.receiver_latitude = std::string(propagation::region_table[15].latitude);
+    record.receiver_longitude = std::string(propagation::region_table[15].longitude);
     auto bytes = common::encode_config(record);
     config_file = disk.open_record("COM.DAT", common::config_record_length);
     ASSERT_TRUE(config_file.write(1, bytes));
@@ -80,7 +80,7 @@ class ChartTest : public ::testing::Test {
   ChartArguments arguments;
 };
 
-using propchart_test::region;
+using propagation::region_position;
 
 TEST_F(ChartTest, ExamplePathShowsTitleValuesAndLabels) {
   plot();
@@ -124,10 +124,11 @@ TEST_F(ChartTest, LpOnlyForALongPathFlagOfExactlyOne) {
 TEST_F(ChartTest, FrameIsTwoPixelsThickWithGridMarks) {
   plot();
   const int set[][2] = {
-      {60, 100}, {61, 100}, {299, 100}, {300, 100}, {150, 30}, {150, 31}, {150, 189}, {150, 190},
-      {79, 170}, {80, 170}, {81, 170}, {80, 169}, {80, 171},  // a cross at 2 h, 5 MHz
-      {80, 191}, {280, 191},                                   // ticks below the time axis
-      {60, 49}, {60, 191},
+      {60, 100},  {61, 100},  {299, 100}, {300, 100}, {150, 30}, {150, 31}, {150, 189},
+      {150, 190}, {79, 170},  {80, 170},  {81, 170},  {80, 169}, {80, 171},  // a cross at 2 h, 5
+                                                                             // MHz
+      {80, 191},  {280, 191},  // ticks below the time axis
+      {60, 49},   {60, 191},
   };
   for (const auto& p : set) EXPECT_TRUE(console.pixel(p[0], p[1])) << p[0] << "," << p[1];
   const int clear[][2] = {{59, 100}, {62, 120}, {301, 100}, {80, 192}, {78, 170}, {80, 168}};
@@ -144,8 +145,9 @@ TEST_F(ChartTest, CurvesLieAtTheirClampedYAtEveryHourColumn) {
   int clamped_hours = 0;
   int previous[3] = {};
   for (int h = 0; h <= 24; ++h) {
-    propchart::HourPrediction p = propchart::predict_hour(
-        propchart::plan_path(250, region(3), region(16), "06-15", 0), static_cast<float>(h));
+    propagation::HourPrediction p = propagation::predict_hour(
+        propagation::plan_path(250, region_position(3), region_position(16), "06-15", 0),
+        static_cast<float>(h));
     float upper = std::max({1.1f * p.muf, p.muf + 2, p.lower_limit});
     float muf = std::max(p.muf, p.lower_limit);
     int now[3] = {expected_pixel(muf), expected_pixel(p.lower_limit), expected_pixel(upper)};
@@ -172,8 +174,8 @@ TEST_F(ChartTest, UpperCurveAtLeastTwoMegahertzAboveTheMuf) {
   // Melbourne to London at 16 UTC, sunspot number 0: MUF 10.4 MHz, so the upper curve
   // lies at 12.4 MHz (y 140), not at 1.1 x MUF (y 144).
   arguments.receiver_edited = 1;
-  arguments.receiver_latitude = std::string(propchart::region_table[10].latitude);
-  arguments.receiver_longitude = std::string(propchart::region_table[10].longitude);
+  arguments.receiver_latitude = std::string(propagation::region_table[10].latitude);
+  arguments.receiver_longitude = std::string(propagation::region_table[10].longitude);
   arguments.sunspot_number = 0;
   plot();
   EXPECT_EQ(curve_lines(16)[3].y1, 140);
@@ -188,8 +190,8 @@ TEST_F(ChartTest, LowerLimitAboveTheMufLiftsTheMufAndUpperCurves) {
   arguments.sunspot_number = 0;
   arguments.long_path = 1;
   plot();
-  propchart::HourPrediction p =
-      propchart::predict_hour(propchart::plan_path(0, region(1), region(16), "06-15", 1), 18);
+  propagation::HourPrediction p = propagation::predict_hour(
+      propagation::plan_path(0, region_position(1), region_position(16), "06-15", 1), 18);
   ASSERT_GT(p.lower_limit, p.muf + 2);
   const int y = expected_pixel(p.lower_limit);
   std::vector<Line> lines = curve_lines(18);
@@ -211,12 +213,12 @@ TEST_F(ChartTest, HalfwayCoordinatesGoToTheEvenPixel) {
   // Samples whose y lies exactly halfway between two pixels in single precision. The
   // second MUF line is drawn at yM + 1, itself halfway, so it lands two pixels lower.
   const HalfwayCase cases[] = {
-      {11, 3, 0, 0, 16, 2, 172},     // 172.5
-      {7, 5, 200, 1, 21, 0, 164},    // 164.5
-      {7, 5, 200, 1, 21, 1, 166},    // 165.5
-      {7, 5, 200, 1, 21, 3, 156},    // 156.5
-      {11, 6, 150, 1, 22, 0, 90},    // 90.5
-      {11, 6, 150, 1, 22, 1, 92},    // 91.5
+      {11, 3, 0, 0, 16, 2, 172},   // 172.5
+      {7, 5, 200, 1, 21, 0, 164},  // 164.5
+      {7, 5, 200, 1, 21, 1, 166},  // 165.5
+      {7, 5, 200, 1, 21, 3, 156},  // 156.5
+      {11, 6, 150, 1, 22, 0, 90},  // 90.5
+      {11, 6, 150, 1, 22, 1, 92},  // 91.5
   };
   for (const HalfwayCase& c : cases) {
     console.lines.clear();
@@ -224,9 +226,9 @@ TEST_F(ChartTest, HalfwayCoordinatesGoToTheEvenPixel) {
     arguments.chart_target = static_cast<std::int16_t>(160 + c.transmitter);
     arguments.receiver_edited = 1;
     arguments.receiver_latitude =
-        std::string(propchart::region_table[static_cast<std::size_t>(c.receiver - 1)].latitude);
+        std::string(propagation::region_table[static_cast<std::size_t>(c.receiver - 1)].latitude);
     arguments.receiver_longitude =
-        std::string(propchart::region_table[static_cast<std::size_t>(c.receiver - 1)].longitude);
+        std::string(propagation::region_table[static_cast<std::size_t>(c.receiver - 1)].longitude);
     arguments.sunspot_number = c.sunspot_number;
     arguments.long_path = c.long_path;
     plot();
@@ -240,8 +242,8 @@ TEST_F(ChartTest, HalfwayCoordinatesGoToTheEvenPixel) {
 
 TEST_F(ChartTest, HalfwayLowerLimitLeavesThePixelBelowClear) {
   arguments.receiver_edited = 1;
-  arguments.receiver_latitude = std::string(propchart::region_table[10].latitude);
-  arguments.receiver_longitude = std::string(propchart::region_table[10].longitude);
+  arguments.receiver_latitude = std::string(propagation::region_table[10].latitude);
+  arguments.receiver_longitude = std::string(propagation::region_table[10].longitude);
   arguments.sunspot_number = 0;
   plot();
   EXPECT_EQ(curve_lines(16)[2], (Line{220, 172, 210, 166, 0xFFFF}));
@@ -284,8 +286,8 @@ TEST_F(ChartTest, ReceiverFromTheMenuOnlyWhenEditedIsExactlyOne) {
   for (const auto& c : cases) {
     arguments = ChartArguments{};
     arguments.receiver_edited = c[0];
-    arguments.receiver_latitude = std::string(propchart::region_table[10].latitude);
-    arguments.receiver_longitude = std::string(propchart::region_table[10].longitude);
+    arguments.receiver_latitude = std::string(propagation::region_table[10].latitude);
+    arguments.receiver_longitude = std::string(propagation::region_table[10].longitude);
     plot();
     std::string miles = console.row_text(2).substr(24, 14);
     EXPECT_EQ(miles == "  Miles= 4342 ", c[1] == 0) << c[0] << ": " << miles;

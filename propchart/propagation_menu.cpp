@@ -11,6 +11,7 @@
 #include "common/main_program.hpp"
 #include "common/receiver_state_record.hpp"
 #include "platform/cp437.hpp"
+#include "propagation/regions.hpp"
 #include "propchart/dialogs.hpp"
 #include "propchart/muf_chart.hpp"
 #include "propchart/position_editor.hpp"
@@ -159,7 +160,7 @@ void draw_menu_frame(platform::Console& console, const RunValues& values) {
 }
 
 // The 17 characters of a region's position: 94°38'W  39°06'N.
-std::string shown_position(const Region& region) {
+std::string shown_position(const propagation::Region& region) {
   auto part = [](std::string_view text) {
     return std::string(text.substr(0, 3)) + cp437::degree_sign + std::string(text.substr(5, 2)) +
            "'" + text[9];
@@ -185,7 +186,7 @@ void draw_region_list(platform::Console& console, RunValues& values) {
     }
     std::string shown = std::string(entry.label) + (entry.column > 1 ? " " : "");
     write_at(console, entry.row, entry.column,
-             shown + shown_position(region_table[entry.region - 1]));
+             shown + shown_position(propagation::region_table[entry.region - 1]));
   }
   write_command_prompt(console);
 }

@@ -1,18 +1,10 @@
 #pragma once
-// The sixteen regions of the propagation menu and the order the menu lists them in.
+// The order the propagation menu lists the sixteen regions in.
 
 #include <array>
 #include <string_view>
 
 namespace propchart {
-
-struct Region {
-  std::string_view longitude;  // position text
-  std::string_view latitude;   // position text
-};
-
-// Indexed by region number - 1.
-extern const std::array<Region, 16> region_table;
 
 struct RegionListEntry {
   int row;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-
 #include <string>
 
 namespace {
@@ -116,10 +115,18 @@ const DecodeCase decode_cases[] = {
      "014 00198  15.25000      ",
      {1, 0, 1e30f},
      {"15.250.00", "OFF", "OFF", "OFF", "1", "CW", "1.8", "A", "OFF", "NO", "014", "OFF"}},
-    {"an offset beyond the display's three digits of MHz is not used",
+    {"an offset that moves the frequency to where it needs an exponent is not used",
      "015 00108  04.02000      ",
-     {1, 2000000.0f, 0},
+     {1, 2e10f, 0},
      {"04.020.00", "OFF", "OFF", "OFF", "1", "RTTY", "0.5", "A", "OFF", "NO", "015", "OFF"}},
+    {"a corrected frequency of four digits of MHz is corrected",
+     "018 00198 1234.567       ",
+     {1, 0, 0.8f},
+     {"1234.56.8", "OFF", "OFF", "OFF", "1", "CW", "1.8", "A", "OFF", "NO", "018", "OFF"}},
+    {"a correction across 1000 MHz is corrected",
+     "019 00198  999.9999      ",
+     {1, 0, 0.8f},
+     {"1000.00.1", "OFF", "OFF", "OFF", "1", "CW", "1.8", "A", "OFF", "NO", "019", "OFF"}},
     {"a large offset within the display is used",
      "016 00198  15.25000      ",
      {1, 0, 900000.0f},

@@ -1,23 +1,14 @@
 #pragma once
-// Fixtures of the propchart tests: the position of a region of the menu's table, and the
-// station files of a receiver in Kansas whose transmitter is in London.
+// Fixtures of the propchart tests: the station files of a receiver in Kansas whose
+// transmitter is in London.
 
-#include <cstddef>
 #include <vector>
 
 #include "common/config_record.hpp"
 #include "common/receiver_state_record.hpp"
-#include "propchart/path_geometry.hpp"
-#include "propchart/region_table.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace propchart_test {
-
-// The position of region `number` (1 to 16) as the model reads it.
-inline propchart::SignedPosition region(int number) {
-  const propchart::Region& entry = propchart::region_table[static_cast<std::size_t>(number - 1)];
-  return propchart::parse_position(entry.latitude, entry.longitude);
-}
 
 // COM.DAT with the receiver in Kansas; TEMP.DAT with sunspot number 104.96, flux 150 and
 // the station BBC WORLD SERVICE in London.

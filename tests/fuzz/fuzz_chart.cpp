@@ -13,9 +13,9 @@
 
 #include "common/config_record.hpp"
 #include "common/fixed_text.hpp"
+#include "propagation/muf_model.hpp"
+#include "propagation/path_geometry.hpp"
 #include "propchart/muf_chart.hpp"
-#include "propchart/muf_model.hpp"
-#include "propchart/path_geometry.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 namespace {
@@ -52,15 +52,17 @@ ChartInput read_input(fuzz::Input input) {
   return chart;
 }
 
-bool finite(const propchart::SignedPosition& position) {
+bool finite(const propagation::SignedPosition& position) {
   return std::isfinite(position.latitude) && std::isfinite(position.longitude);
 }
 
 void check_geometry(const ChartInput& chart) {
-  propchart::SignedPosition transmitter = propchart::parse_position(chart.texts[1], chart.texts[0]);
-  propchart::SignedPosition receiver = propchart::parse_position(chart.texts[3], chart.texts[2]);
+  propagation::SignedPosition transmitter =
+      propagation::parse_position(chart.texts[1], chart.texts[0]);
+  propagation::SignedPosition receiver =
+      propagation::parse_position(chart.texts[3], chart.texts[2]);
   FUZZ_CHECK(finite(transmitter) && finite(receiver));
-  propchart::PathGeometry path = propchart::compute_path_geometry(
+  propagation::PathGeometry path = propagation::compute_path_geometry(
       transmitter, receiver, chart.sunspot_number, chart.long_path);
   FUZZ_CHECK(path.hop_count >= 1 && path.hop_count <= 100);
   FUZZ_CHECK(path.short_path_angle >= 0 && path.short_path_angle <= 180);

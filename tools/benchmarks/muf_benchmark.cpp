@@ -4,17 +4,13 @@
 #include <chrono>
 #include <cstdio>
 
-#include "propchart/muf_model.hpp"
-#include "propchart/region_table.hpp"
+#include "propagation/muf_model.hpp"
+#include "propagation/regions.hpp"
 
 namespace {
 
-using propchart::SignedPosition;
-
-SignedPosition region(std::size_t number) {
-  const propchart::Region& entry = propchart::region_table[number - 1];
-  return propchart::parse_position(entry.latitude, entry.longitude);
-}
+using propagation::region_position;
+using propagation::SignedPosition;
 
 volatile float sink;
 
@@ -23,9 +19,10 @@ double nanoseconds_per_chart(const SignedPosition& transmitter, const SignedPosi
   float sum = 0;
   auto start = std::chrono::steady_clock::now();
   for (int chart = 0; chart < charts; ++chart) {
-    propchart::PathPlan plan = propchart::plan_path(100, transmitter, receiver, "06-15", long_path);
+    propagation::PathPlan plan =
+        propagation::plan_path(100, transmitter, receiver, "06-15", long_path);
     for (int h = 0; h <= 24; ++h) {
-      propchart::HourPrediction p = propchart::predict_hour(plan, static_cast<float>(h));
+      propagation::HourPrediction p = propagation::predict_hour(plan, static_cast<float>(h));
       sum += p.muf + p.lower_limit;
     }
   }
@@ -36,8 +33,8 @@ double nanoseconds_per_chart(const SignedPosition& transmitter, const SignedPosi
 
 void report(const char* name, const SignedPosition& transmitter, const SignedPosition& receiver,
             float long_path) {
-  propchart::PathGeometry path =
-      propchart::compute_path_geometry(transmitter, receiver, 100, long_path);
+  propagation::PathGeometry path =
+      propagation::compute_path_geometry(transmitter, receiver, 100, long_path);
   nanoseconds_per_chart(transmitter, receiver, long_path, 1000);  // warm up
   double best = 1e300, total = 0;
   constexpr int rounds = 5;
@@ -54,15 +51,17 @@ void report(const char* name, const SignedPosition& transmitter, const SignedPos
 }  // namespace
 
 int main() {
-  report("Kansas-London, short path", region(3), region(16), 0);
-  report("Kansas-London, long path", region(3), region(16), 1);
+  report("Kansas-London, short path", region_position(3), region_position(16), 0);
+  report("Kansas-London, long path", region_position(3), region_position(16), 1);
 
-  std::size_t longest_from = 1, longest_to = 2;
+  int longest_from = 1, longest_to = 2;
   float longest = 0;
-  for (std::size_t from = 1; from <= 16; ++from) {
-    for (std::size_t to = 1; to <= 16; ++to) {
+  for (int from = 1; from <= 16; ++from) {
+    for (int to = 1; to <= 16; ++to) {
       if (from == to) continue;
-      float length = propchart::compute_path_geometry(region(to), region(from), 100, 1).path_length;
+      float length =
+          propagation::compute_path_geometry(region_position(to), region_position(from), 100, 1)
+              .path_length;
       if (length > longest) {
         longest = length;
         longest_from = from;
@@ -71,6 +70,6 @@ int main() {
     }
   }
   char name[64];
-  std::snprintf(name, sizeof name, "longest long path (regions %zu-%zu)", longest_from, longest_to);
-  report(name, region(longest_to), region(longest_from), 1);
+  std::snprintf(name, sizeof name, "longest long path (regions %d-%d)", longest_from, longest_to);
+  report(name, region_position(longest_to), region_position(longest_from), 1);
 }

@@ -1,11 +1,11 @@
-#include "propchart/muf_model.hpp"
+#include "propagation/muf_model.hpp"
 
 #include <cmath>
 #include <vector>
 
 #include "common/numbers.hpp"
 
-namespace propchart {
+namespace propagation {
 namespace {
 
 // The segment estimate works with its own value of pi and degree factor.
@@ -38,8 +38,8 @@ ChartDate read_date(std::string_view chart_date) {
 
 // Latitude and longitude (radians) of the control point at the angle W from
 // B toward A. A control point at a pole keeps B's meridian.
-void locate_control_point(float w_angle, float z, float lat_b, float lon_a,
-                          float lon_b, float& latitude, float& longitude) {
+void locate_control_point(float w_angle, float z, float lat_b, float lon_a, float lon_b,
+                          float& latitude, float& longitude) {
   float s2 = std::sin(lat_b);
   float c2 = std::cos(lat_b);
   float s = std::cos(w_angle) * s2 + std::sin(w_angle) * c2 * z;
@@ -77,8 +77,7 @@ ControlPoint plan_control_point(float latitude, float longitude, const ChartDate
     point.k2 = p * point.tau / point.daylight;
     point.k2_term = point.k2 * point.k2 + 1;
     point.night_scale = point.a * point.k2 * (std::exp(-point.daylight / point.tau) + 1);
-    point.day_floor =
-        point.night_scale * std::exp((point.daylight - 24) / 2) / point.k2_term;
+    point.day_floor = point.night_scale * std::exp((point.daylight - 24) / 2) / point.k2_term;
   }
   point.day_length_factor = 1 - 0.1f * std::exp((point.daylight - 24) / 3);
   point.latitude_factor = 1 - 0.1f * (1 + sgn(std::fabs(std::sin(latitude)) - std::cos(latitude)));
@@ -133,8 +132,8 @@ float ionisation(const ControlPoint& point, float t) {
     float u = t;
     if (point.sunrise > t) u = u + 24;
     float x = (u - point.sunrise) * p / point.daylight;
-    float g = point.a * (std::sin(x) + point.k2 * (std::exp((point.sunrise - u) / point.tau) -
-                                                   std::cos(x))) /
+    float g = point.a *
+              (std::sin(x) + point.k2 * (std::exp((point.sunrise - u) / point.tau) - std::cos(x))) /
               point.k2_term;
     if (g < point.day_floor) g = point.day_floor;
     return g;
@@ -149,8 +148,8 @@ float ionisation(const ControlPoint& point, float t) {
 float evaluate_segment(const SegmentPlan& plan, float t) {
   float m = first_minimum;
   for (const ControlPoint& point : plan.points) {
-    float f = plan.sunspot_factor * std::sqrt(6 + 58 * std::sqrt(ionisation(point, t))) *
-              plan.obliquity;
+    float f =
+        plan.sunspot_factor * std::sqrt(6 + 58 * std::sqrt(ionisation(point, t))) * plan.obliquity;
     f = f * point.day_length_factor;
     f = f * plan.hemisphere_factor;
     f = f * point.latitude_factor;
@@ -184,8 +183,9 @@ float path_muf(const PathPlan& plan, float t) {
 float path_lower_limit(const PathPlan& plan, float t) {
   float sum = 0;
   for (const LowerLimitPoint& point : plan.lower_points) {
-    float cos_chi = point.sine_term +
-                    point.cosine_term * std::cos(degrees_to_radians(point.longitude - 15 * (t - 12)));
+    float cos_chi =
+        point.sine_term +
+        point.cosine_term * std::cos(degrees_to_radians(point.longitude - 15 * (t - 12)));
     float chi = radians_to_degrees(geometry_arc_cos(cos_chi));
     float e = chi <= 85 ? plan.absorption_base * std::pow(cos_chi, 0.3f)
                         : plan.absorption_base * std::pow(chi - 80, -0.5f);
@@ -279,4 +279,4 @@ HourPrediction predict_hour(const PathPlan& plan, float hour) {
   return prediction;
 }
 
-}  // namespace propchart
+}  // namespace propagation

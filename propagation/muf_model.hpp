@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "propchart/path_geometry.hpp"
+#include "propagation/path_geometry.hpp"
 
-namespace propchart {
+namespace propagation {
 
 struct HourPrediction {
   float muf = 0;          // MHz
@@ -102,4 +102,4 @@ PathPlan plan_path(float sunspot_number, const SignedPosition& transmitter,
 // The prediction of the planned path for the UTC hour `hour` (0 to 24).
 HourPrediction predict_hour(const PathPlan& plan, float hour);
 
-}  // namespace propchart
+}  // namespace propagation

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace propchart {
+namespace propagation {
 
 // Degrees, North and West positive (South and East negative).
 struct SignedPosition {
@@ -49,4 +49,4 @@ PathGeometry compute_path_geometry(const SignedPosition& transmitter,
 // heading `beam` (degrees).
 SignedPosition point_along_beam(const SignedPosition& receiver, float beam, float distance);
 
-}  // namespace propchart
+}  // namespace propagation

@@ -1,10 +1,10 @@
-#include "propchart/path_geometry.hpp"
+#include "propagation/path_geometry.hpp"
 
 #include <cmath>
 
 #include "common/numbers.hpp"
 
-namespace propchart {
+namespace propagation {
 namespace {
 
 constexpr float km_per_degree = 111.1f;
@@ -63,9 +63,9 @@ void find_hops(PathGeometry& path) {
     if (path.path_length / n > longest_hop_km && n < most_hops) continue;
     path.hop_angle = path.short_path_angle / n;
     float half = degrees_to_radians(path.hop_angle) / 2;
-    path.elevation = radians_to_degrees(std::atan(
-        (std::cos(half) - earth_radius_km / (earth_radius_km + path.layer_height)) /
-        std::sin(half)));
+    path.elevation = radians_to_degrees(
+        std::atan((std::cos(half) - earth_radius_km / (earth_radius_km + path.layer_height)) /
+                  std::sin(half)));
     if (path.elevation < lowest_elevation && n < most_hops) continue;
     break;
   }
@@ -145,4 +145,4 @@ SignedPosition point_along_beam(const SignedPosition& receiver, float beam, floa
   return point;
 }
 
-}  // namespace propchart
+}  // namespace propagation

@@ -1,17 +1,16 @@
-#include "propchart/path_geometry.hpp"
+#include "propagation/path_geometry.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "propchart/region_table.hpp"
-#include "propchart/test_fixtures.hpp"
+#include "propagation/regions.hpp"
 
 namespace {
 
-using propchart::SignedPosition;
+using propagation::SignedPosition;
 
-using propchart_test::region;
+using propagation::region_position;
 
 struct PositionCase {
   const char* latitude_text;
@@ -26,14 +25,14 @@ TEST(ParsePosition, ReadsDegreesMinutesAndHemisphere) {
       {" 15  47  S", "139  46  E", -15.783334f, -139.76666f},
       {" 17\xF8 00' N", " 88\xF8 45' W", 17, 88.75f},  // as the position editor writes them
       {" 15  47  s", "139  46  e", -15.783334f, -139.76666f},
-      {" 17", " 88", 17, 88},                      // cut short after the degrees
+      {" 17", " 88", 17, 88},                            // cut short after the degrees
       {" 51  30  X", " 00  07  ?", 51.5f, 0.11666667f},  // other letters leave it positive
       {"", "", 0, 0},
       {"          ", "  abc     ", 0, 0},
       {" 39  06  N", " 94  38  W", 39.1f, 94.63333f},
   };
   for (const PositionCase& c : cases) {
-    SignedPosition position = propchart::parse_position(c.latitude_text, c.longitude_text);
+    SignedPosition position = propagation::parse_position(c.latitude_text, c.longitude_text);
     EXPECT_FLOAT_EQ(position.latitude, c.latitude) << '"' << c.latitude_text << '"';
     EXPECT_FLOAT_EQ(position.longitude, c.longitude) << '"' << c.longitude_text << '"';
   }
@@ -59,8 +58,8 @@ TEST(PathGeometry, ExamplePathShortAndLong) {
       {100, 1, 297.10f, 33007.7f, 20511.0f, 224.1955f, 350, 9, 39.50f},
   };
   for (const ExampleCase& c : cases) {
-    propchart::PathGeometry path =
-        propchart::compute_path_geometry(region(3), region(16), c.sunspot_number, c.long_path);
+    propagation::PathGeometry path = propagation::compute_path_geometry(
+        region_position(3), region_position(16), c.sunspot_number, c.long_path);
     SCOPED_TRACE(testing::Message() << "R " << c.sunspot_number << " long " << c.long_path);
     EXPECT_NEAR(path.short_path_angle, 62.90f, 0.01f);
     EXPECT_NEAR(path.path_angle, c.path_angle, 0.01f);
@@ -78,28 +77,30 @@ TEST(PathGeometry, ExamplePathShortAndLong) {
 TEST(PathGeometry, LayerHeightFollowsSunspotsUpTo420) {
   const float cases[][2] = {{0, 300}, {100, 350}, {239, 419.5f}, {240, 420}, {500, 420}};
   for (const auto& c : cases) {
-    EXPECT_EQ(propchart::compute_path_geometry(region(3), region(16), c[0], 0).layer_height, c[1])
+    EXPECT_EQ(propagation::compute_path_geometry(region_position(3), region_position(16), c[0], 0)
+                  .layer_height,
+              c[1])
         << c[0];
   }
 }
 
 // Two points on the equator `km` apart, at sunspot number 0 (layer height 300 km).
-propchart::PathGeometry equator_path(float km) {
-  return propchart::compute_path_geometry({0, -km / 111.1f}, {0, 0}, 0, 0);
+propagation::PathGeometry equator_path(float km) {
+  return propagation::compute_path_geometry({0, -km / 111.1f}, {0, 0}, 0, 0);
 }
 
 TEST(PathGeometry, HopCountNeedsHopsOfAtMost4000KmRisingAtLeast1Point5Degrees) {
-  propchart::PathGeometry short_hop = equator_path(3000);
+  propagation::PathGeometry short_hop = equator_path(3000);
   EXPECT_EQ(short_hop.hop_count, 1);
   EXPECT_NEAR(short_hop.elevation, 4.3f, 0.05f);
 
   // One hop of 3600 km would rise at only about 1.1 degrees.
-  propchart::PathGeometry low_hop = equator_path(3600);
+  propagation::PathGeometry low_hop = equator_path(3600);
   EXPECT_EQ(low_hop.hop_count, 2);
   EXPECT_GT(low_hop.elevation, 1.5f);
 
   EXPECT_GE(equator_path(4001).hop_count, 2);
-  EXPECT_GE(propchart::compute_path_geometry({0, -4001 / 111.1f}, {0, 0}, 500, 0).hop_count, 2);
+  EXPECT_GE(propagation::compute_path_geometry({0, -4001 / 111.1f}, {0, 0}, 500, 0).hop_count, 2);
 }
 
 struct BeamCase {
@@ -121,7 +122,7 @@ TEST(PathGeometry, BeamIsMeasuredClockwiseFromNorth) {
       {{39, 95}, 0, 360},           // the receiver itself: any finite heading
   };
   for (const BeamCase& c : cases) {
-    float beam = propchart::compute_path_geometry(c.transmitter, receiver, 100, 0).beam;
+    float beam = propagation::compute_path_geometry(c.transmitter, receiver, 100, 0).beam;
     EXPECT_GE(beam, c.beam_low) << c.transmitter.latitude << " " << c.transmitter.longitude;
     EXPECT_LE(beam, c.beam_high) << c.transmitter.latitude << " " << c.transmitter.longitude;
   }
@@ -140,7 +141,7 @@ TEST(PathGeometry, BeamAcrossTheDateLine) {
       {{60, -160}, {40, 20}, 359.9f, 360},             // exactly 180 apart: over the pole
   };
   for (const Case& c : cases) {
-    float beam = propchart::compute_path_geometry(c.transmitter, c.receiver, 100, 0).beam;
+    float beam = propagation::compute_path_geometry(c.transmitter, c.receiver, 100, 0).beam;
     EXPECT_GE(beam, c.beam_low) << c.transmitter.longitude << " from " << c.receiver.longitude;
     EXPECT_LE(beam, c.beam_high) << c.transmitter.longitude << " from " << c.receiver.longitude;
   }
@@ -148,10 +149,10 @@ TEST(PathGeometry, BeamAcrossTheDateLine) {
 
 TEST(PathGeometry, LongPathTurnsTheBeamAndKeepsTheShortHopAngle) {
   for (int transmitter = 1; transmitter <= 15; ++transmitter) {
-    propchart::PathGeometry short_path =
-        propchart::compute_path_geometry(region(transmitter), region(16), 100, 0);
-    propchart::PathGeometry long_path =
-        propchart::compute_path_geometry(region(transmitter), region(16), 100, 1);
+    propagation::PathGeometry short_path = propagation::compute_path_geometry(
+        region_position(transmitter), region_position(16), 100, 0);
+    propagation::PathGeometry long_path = propagation::compute_path_geometry(
+        region_position(transmitter), region_position(16), 100, 1);
     SCOPED_TRACE(transmitter);
     EXPECT_NEAR(std::fmod(long_path.beam - short_path.beam + 720, 360.0f), 180, 0.001f);
     EXPECT_FLOAT_EQ(long_path.path_angle, 360 - short_path.short_path_angle);
@@ -169,8 +170,8 @@ TEST(PathGeometry, DegeneratePathsGiveFiniteValues) {
   for (const SignedPosition& transmitter : transmitters) {
     for (float long_path : {0.0f, 1.0f}) {
       for (float sunspots : {0.0f, 100.0f, -2000.0f}) {
-        propchart::PathGeometry path =
-            propchart::compute_path_geometry(transmitter, receiver, sunspots, long_path);
+        propagation::PathGeometry path =
+            propagation::compute_path_geometry(transmitter, receiver, sunspots, long_path);
         SCOPED_TRACE(testing::Message() << transmitter.latitude << " " << transmitter.longitude
                                         << " long " << long_path << " R " << sunspots);
         EXPECT_TRUE(std::isfinite(path.short_path_angle));
@@ -184,7 +185,8 @@ TEST(PathGeometry, DegeneratePathsGiveFiniteValues) {
 }
 
 TEST(PathGeometry, PolarReceiverAndEndsAtThePoles) {
-  propchart::PathGeometry from_pole = propchart::compute_path_geometry({39.1f, 94.6f}, {90, 0}, 100, 0);
+  propagation::PathGeometry from_pole =
+      propagation::compute_path_geometry({39.1f, 94.6f}, {90, 0}, 100, 0);
   EXPECT_NEAR(from_pole.short_path_angle, 50.9f, 0.01f);
   EXPECT_TRUE(std::isfinite(from_pole.beam));
 }
@@ -198,40 +200,42 @@ struct BeamPointCase {
 
 TEST(PointAlongBeam, FollowsTheGreatCircle) {
   const BeamPointCase cases[] = {
-      {{0, 0}, 90, 10, {0, -10}},       // East is negative
+      {{0, 0}, 90, 10, {0, -10}},  // East is negative
       {{0, 0}, 270, 10, {0, 10}},
-      {{0, 0}, 0, 30, {30, 0}},         // on the meridian: no change of longitude
+      {{0, 0}, 0, 30, {30, 0}},  // on the meridian: no change of longitude
       {{40, 20}, 180, 50, {-10, 20}},
-      {{40, 20}, 0, 70, {70, -160}},    // beyond the pole: the other meridian
+      {{40, 20}, 0, 70, {70, -160}},  // beyond the pole: the other meridian
       {{40, 20}, 37, 0, {40, 20}},
       {{10, 170}, 270, 20, {9.39f, -169.72f}},  // across the date line, wrapped
-      {{90, 0}, 180, 30, {60, 0}},      // from the pole: the receiver's meridian
+      {{90, 0}, 180, 30, {60, 0}},              // from the pole: the receiver's meridian
   };
   for (const BeamPointCase& c : cases) {
-    SignedPosition point = propchart::point_along_beam(c.receiver, c.beam, c.distance);
-    SCOPED_TRACE(testing::Message() << c.receiver.latitude << " " << c.receiver.longitude << " beam "
-                                    << c.beam << " distance " << c.distance);
+    SignedPosition point = propagation::point_along_beam(c.receiver, c.beam, c.distance);
+    SCOPED_TRACE(testing::Message() << c.receiver.latitude << " " << c.receiver.longitude
+                                    << " beam " << c.beam << " distance " << c.distance);
     EXPECT_NEAR(point.latitude, c.point.latitude, 0.1f);
     EXPECT_NEAR(point.longitude, c.point.longitude, 0.1f);
   }
 }
 
 TEST(PointAlongBeam, LastHopOfTheExamplePathEndsAtTheTransmitter) {
-  propchart::PathGeometry path = propchart::compute_path_geometry(region(3), region(16), 100, 0);
-  SignedPosition end = propchart::point_along_beam(region(16), path.beam, 2 * path.hop_angle);
+  propagation::PathGeometry path =
+      propagation::compute_path_geometry(region_position(3), region_position(16), 100, 0);
+  SignedPosition end =
+      propagation::point_along_beam(region_position(16), path.beam, 2 * path.hop_angle);
   EXPECT_NEAR(end.latitude, 51.5f, 0.01f);
   EXPECT_NEAR(end.longitude, 0.1167f, 0.01f);
 }
 
 TEST(GeometryArcCos, GivesTheLimitsAtAndBeyondOne) {
-  const float pi = propchart::geometry_pi();
+  const float pi = propagation::geometry_pi();
   EXPECT_EQ(pi, 3.14159274f);
-  EXPECT_EQ(propchart::geometry_arc_cos(1), 0);
-  EXPECT_EQ(propchart::geometry_arc_cos(1.0000001f), 0);
-  EXPECT_EQ(propchart::geometry_arc_cos(-1), pi);
-  EXPECT_EQ(propchart::geometry_arc_cos(-1.0000001f), pi);
-  EXPECT_FLOAT_EQ(propchart::geometry_arc_cos(0), pi / 2);
-  EXPECT_NEAR(propchart::geometry_arc_cos(0.5f), pi / 3, 1e-6f);
+  EXPECT_EQ(propagation::geometry_arc_cos(1), 0);
+  EXPECT_EQ(propagation::geometry_arc_cos(1.0000001f), 0);
+  EXPECT_EQ(propagation::geometry_arc_cos(-1), pi);
+  EXPECT_EQ(propagation::geometry_arc_cos(-1.0000001f), pi);
+  EXPECT_FLOAT_EQ(propagation::geometry_arc_cos(0), pi / 2);
+  EXPECT_NEAR(propagation::geometry_arc_cos(0.5f), pi / 3, 1e-6f);
 }
 
 }  // namespace
