@@ -8,131 +8,44 @@
 
 #include "common/fixed_text.hpp"
 #include "common/numbers.hpp"
+#include "common/receiver_status_code.hpp"
 
 namespace propchart {
 namespace {
 
-constexpr std::size_t status_text_length = 25;
-
-// Each switch code is one character for a 4-bit value: "0" to "9", then ":" to "?". The
-// tables hold the codes the receiver sends; any other character leaves the fields empty.
-template <typename Row, std::size_t count>
-const Row* find_code(const std::array<Row, count>& table, char code) {
-  for (const Row& row : table) {
-    if (row.code == code) return &row;
-  }
-  return nullptr;
-}
-
-// clang-format off
-// Character 5: bits 2-3 the noise blanker, bits 0-1 the AGC.
-struct BlankerAgcCode {
-  char code;
-  const char* noise_blanker;
-  const char* agc;
-};
-constexpr std::array<BlankerAgcCode, 9> blanker_agc_codes = {{
-    {'0', "OFF", "OFF"}, {'2', "OFF", "FAST"}, {'3', "OFF", "SLOW"},
-    {'4', "N",   "OFF"}, {'6', "N",   "FAST"}, {'7', "N",   "SLOW"},
-    {'<', "W",   "OFF"}, {'>', "W",   "FAST"}, {'?', "W",   "SLOW"},
-}};
-
-// Character 6: bits 2-3 the RF setting, bit 1 the notch; bit 0 is ignored.
-struct RfNotchCode {
-  char code;
-  const char* rf;
-  const char* notch;
-};
-constexpr std::array<RfNotchCode, 12> rf_notch_codes = {{
-    {'0', "OFF",    "OFF"}, {'1', "OFF",    "OFF"}, {'2', "OFF",    "ON"}, {'3', "OFF",    "ON"},
-    {'4', "ATTEN",  "OFF"}, {'5', "ATTEN",  "OFF"}, {'6', "ATTEN",  "ON"}, {'7', "ATTEN",  "ON"},
-    {'8', "PREAMP", "OFF"}, {'9', "PREAMP", "OFF"}, {':', "PREAMP", "ON"}, {';', "PREAMP", "ON"},
-}};
-
-// The mode takes characters 7 and 8 together: character 7 picks a pair of modes, character
-// 8 one mode of the pair (9 first characters times 10 second characters: 90 codes).
-struct ChoiceCode {
-  char code;
-  std::size_t choice;
-};
-constexpr std::array<std::array<const char*, 2>, 3> mode_pairs = {{
-    {"LSB", "USB"}, {"RTTY", "CW"}, {"FM", "AM"},
-}};
-constexpr std::array<ChoiceCode, 9> mode_pair_codes = {{
-    {'0', 0}, {'4', 0}, {'8', 0},
-    {'1', 1}, {'5', 1}, {'9', 1},
-    {'2', 2}, {'6', 2}, {':', 2},
-}};
-constexpr std::array<ChoiceCode, 10> mode_of_pair_codes = {{
-    {'0', 0}, {'1', 0}, {'2', 0}, {'3', 0}, {'4', 0},
-    {'8', 1}, {'9', 1}, {':', 1}, {';', 1}, {'<', 1},
-}};
-
-struct TextCode {
-  char code;
-  const char* text;
-};
-
-// Character 7, tested after its numeric value has given antenna 1 for "0" to "3" and for
-// every character that is no digit.
-constexpr std::array<TextCode, 6> antenna_codes = {{
-    {'4', "CONV"}, {'5', "CONV"}, {'6', "CONV"},
-    {'8', "2"},    {'9', "2"},    {':', "2"},
-}};
-
-// Character 8: the filter width.
-constexpr std::array<TextCode, 10> bandwidth_codes = {{
-    {'0', "0.5"}, {'1', "1.8"}, {'2', "2.3"}, {'3', "4.0"}, {'4', "6.0"},
-    {'8', "0.5"}, {'9', "1.8"}, {':', "2.3"}, {';', "4.0"}, {'<', "6.0"},
-}};
-
-// Character 9: bit 3 the VFO, bit 2 the synchro, bit 1 the scan; odd values are not sent.
-struct VfoSynchroScanCode {
-  char code;
-  const char* vfo;
-  const char* synchro;
-  const char* scan;
-};
-constexpr std::array<VfoSynchroScanCode, 8> vfo_synchro_scan_codes = {{
-    {'0', "B", "OFF", "NO"}, {'2', "B", "OFF", "YES"},
-    {'4', "B", "ON",  "NO"}, {'6', "B", "ON",  "YES"},
-    {'8', "A", "OFF", "NO"}, {':', "A", "OFF", "YES"},
-    {'<', "A", "ON",  "NO"}, {'>', "A", "ON",  "YES"},
-}};
-// clang-format on
+using common::BlankerAgcCode;
+using common::ChoiceCode;
+using common::find_code;
+using common::RfNotchCode;
+using common::TextCode;
+using common::VfoSynchroScanCode;
 
 // Characters are counted from 1, as in the layout of the status text.
 char character(const std::string& text, std::size_t position) { return text[position - 1]; }
 
 void decode_blanker_and_agc(char code, ReceiverStatus& status) {
-  if (const BlankerAgcCode* row = find_code(blanker_agc_codes, code)) {
+  if (const BlankerAgcCode* row = find_code(common::blanker_agc_codes, code)) {
     status.noise_blanker = row->noise_blanker;
     status.agc = row->agc;
   }
 }
 
 void decode_rf_and_notch(char code, ReceiverStatus& status) {
-  if (const RfNotchCode* row = find_code(rf_notch_codes, code)) {
+  if (const RfNotchCode* row = find_code(common::rf_notch_codes, code)) {
     status.rf = row->rf;
     status.notch = row->notch;
   }
 }
 
 void decode_mode(char first, char second, ReceiverStatus& status) {
-  const ChoiceCode* pair = find_code(mode_pair_codes, first);
-  const ChoiceCode* of_pair = find_code(mode_of_pair_codes, second);
+  const ChoiceCode* pair = find_code(common::mode_pair_codes, first);
+  const ChoiceCode* of_pair = find_code(common::mode_of_pair_codes, second);
   if (pair != nullptr && of_pair != nullptr)
-    status.mode = mode_pairs[pair->choice][of_pair->choice];
-}
-
-// ":" has the numeric value 0, so it is first taken as antenna 1 and then as antenna 2.
-void decode_antenna(char code, ReceiverStatus& status) {
-  if (common::numeric_value(std::string(1, code)) <= 3) status.antenna = "1";
-  if (const TextCode* row = find_code(antenna_codes, code)) status.antenna = row->text;
+    status.mode = common::mode_pairs[pair->choice][of_pair->choice];
 }
 
 void decode_bandwidth(char code, ReceiverStatus& status) {
-  if (const TextCode* row = find_code(bandwidth_codes, code)) status.bandwidth = row->text;
+  if (const TextCode* row = find_code(common::bandwidth_codes, code)) status.bandwidth = row->text;
 }
 
 // The receiver sends no filter width, AGC or RF setting that holds in FM.
@@ -144,7 +57,7 @@ void clear_fm_settings(ReceiverStatus& status) {
 }
 
 void decode_vfo_synchro_scan(char code, ReceiverStatus& status) {
-  if (const VfoSynchroScanCode* row = find_code(vfo_synchro_scan_codes, code)) {
+  if (const VfoSynchroScanCode* row = find_code(common::vfo_synchro_scan_codes, code)) {
     status.vfo = row->vfo;
     status.synchro = row->synchro;
     status.scan = row->scan;
@@ -236,14 +149,14 @@ void put_in_display_form(std::string& frequency) {
 
 ReceiverStatus decode_receiver_status(std::string_view status_text,
                                       const common::ConfigRecord& config) {
-  std::string text = common::fixed_text(status_text, status_text_length);
+  std::string text = common::fixed_text(status_text, common::status_text_length);
   ReceiverStatus status;
   status.channel = text.substr(0, 3);
   status.frequency = character(text, 11) == '1' ? text.substr(10, 8) : text.substr(11, 8);
   decode_blanker_and_agc(character(text, 5), status);
   decode_rf_and_notch(character(text, 6), status);
   decode_mode(character(text, 7), character(text, 8), status);
-  decode_antenna(character(text, 7), status);
+  status.antenna = common::antenna_of(character(text, 7));
   decode_bandwidth(character(text, 8), status);
   clear_fm_settings(status);
   decode_vfo_synchro_scan(character(text, 9), status);
