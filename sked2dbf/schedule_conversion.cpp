@@ -29,7 +29,7 @@ bool next_line(std::string_view& bytes, std::string_view& line) {
 }
 
 bool is_blank(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
 void read_line(std::string_view line, std::size_t number, const FilterOptions& filter,

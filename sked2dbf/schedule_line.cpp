@@ -11,10 +11,14 @@ namespace {
 constexpr std::array<std::string_view, schedule_field_count> header_names = {
     "khz", "time(utc)", "days", "itu", "station", "lng", "target", "remarks", "p", "start", "stop"};
 
+// Blanks, tabs and carriage returns around a field are no part of it: a file with CR CR LF
+// line ends, or a stray CR before a semicolon, must read as the plain line does.
+constexpr std::string_view field_padding = " \t\r";
+
 std::string_view trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(" \t");
+  std::size_t first = text.find_first_not_of(field_padding);
   if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(" \t");
+  std::size_t last = text.find_last_not_of(field_padding);
   return text.substr(first, last - first + 1);
 }
 

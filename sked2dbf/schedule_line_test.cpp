@@ -42,6 +42,30 @@ TEST(ScheduleLine, ReadsTheElevenFields) {
   EXPECT_EQ(entry.stop_date, "1031");
 }
 
+// A carriage return inside a line (a file with CR CR LF ends, or a stray one before a
+// semicolon) is trimmed from a field as a blank or a tab is, so that "E\r" is still the
+// code E, a days field of only it is daily, and such lines merge with their twins.
+TEST(ScheduleLine, TrimsCarriageReturnsTabsAndBlanksAroundFields) {
+  ScheduleEntry entry;
+  std::string reason;
+  ASSERT_TRUE(sked2dbf::parse_schedule_line(
+      "9650\r;1800-1900\r;\r;\tCHN\r; China Ocean Radio\r ;E\r;SEA\r;\rKashi\r;1\r;;\r", entry,
+      reason))
+      << reason;
+  EXPECT_EQ(entry.khz, "9650");
+  EXPECT_EQ(entry.start_time, "1800");
+  EXPECT_EQ(entry.days, "");
+  EXPECT_EQ(entry.itu, "CHN");
+  EXPECT_EQ(entry.station, "China Ocean Radio");
+  EXPECT_EQ(entry.language, "E");
+  EXPECT_EQ(entry.target, "SEA");
+  EXPECT_EQ(entry.remarks, "Kashi");
+  EXPECT_EQ(entry.persistence, "1");
+  EXPECT_EQ(entry.stop_date, "");
+  EXPECT_TRUE(sked2dbf::is_schedule_header(
+      "kHz\r;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r"));
+}
+
 TEST(ScheduleLine, AcceptsAnEmptyTwelfthFieldAndTheWholeDay) {
   const char* lines[] = {"9650;0000-2400;;CHN;China Ocean Radio;M;SEA;Kashi;1;;;",
                          "9650;0000-2400;;CHN;China Ocean Radio;M;SEA;Kashi;1;;; ",

@@ -113,6 +113,24 @@ TEST(Sked2dbf, ReportsUnreadableLinesWithTheirNumbersAndSkipsThem) {
       << run.out;
 }
 
+// Lines that differ only by carriage returns around their fields are one broadcast: one
+// record with both frequencies, the language named and the days daily.
+TEST(Sked2dbf, CarriageReturnsInsideALineAreTrimmedLikeBlanks) {
+  ScratchDirectory folder;
+  Outcome run =
+      convert(folder, std::string(header) +
+                          "6020;1830-1925;\r;HOL;Radio Lage Landen\r;E\r;Af;Flevoland;1;;\r\n"
+                          "9895;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string bytes = contents(folder.path() / "SW_UPD.DBF");
+  ASSERT_EQ(int_at(bytes, 4, 4), 1);
+  std::string first = bytes.substr(1794, 359);
+  EXPECT_EQ(first.substr(27, 24), common::fixed_text("Radio Lage Landen", 24));
+  EXPECT_EQ(first.substr(61, 13), common::fixed_text("ENGLISH", 13));
+  EXPECT_EQ(first.substr(74, 14), "06020  09895  ");
+  EXPECT_EQ(first.substr(342, 8), "  DAILY ");
+}
+
 TEST(Sked2dbf, ADosEndMarkEndsTheFile) {
   ScratchDirectory folder;
   Outcome run = convert(

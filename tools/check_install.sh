@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Builds the suite as a packager does and checks what it installs: a Release build without
 # the tests, in which GoogleTest may not even be looked for, warnings as errors, into
-# build-release; `cmake --install` into a temporary prefix, whose files, manual pages and
-# programs are checked, with propchart run from there in tmux; then the Debian package,
-# whose fields and files are checked and whose programs run the same way.
+# build-release, with every hardening flag of dpkg-buildflags; `cmake --install` into a
+# temporary prefix, whose files, manual pages and programs are checked, with propchart run
+# from there in tmux; then the Debian package: its fields, its files, its copyright file and
+# changelog, the hardening of its programs, lintian, and its programs unpacked and run.
+#
+# lintian --pedantic -I reports no error and no warning; the only other tag it may report:
+#   I: spelling-error-in-binary mor more [.../dbselect]: no such word is in the program; the
+#      compiler builds the " more" of dbselect's "and N more" from a four-byte and a one-byte
+#      constant, and lintian reads the four bytes as a word.
 #   bash tools/check_install.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +28,70 @@ fail() {
   exit 1
 }
 
+# The build's compile and link commands carry every hardening flag that dpkg-buildflags
+# gives; the optimisation, debug and path-mapping flags are the build type's own.
+check_build_flags() {
+  local commands compiles flag
+  commands=$(ninja -C "$build" -t commands bin/propchart)
+  compiles=$(grep -e ' -c ' <<<"$commands")
+  for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS) \
+    $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS); do
+    [[ $flag == -g || $flag == -O2 || $flag == -ffile-prefix-map=* ]] && continue
+    if grep -vqF -e " $flag " <<<"$compiles"; then fail "a compile command lacks $flag"; fi
+  done
+  for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS); do
+    grep -qF -e " $flag " <<<"$(tail -n 1 <<<"$commands")" || fail "the link lacks $flag"
+  done
+}
+check_build_flags
+
+# A program as the hardening flags build it: a position-independent executable, its
+# relocations read-only after start (RELRO) with every symbol bound at once (BIND_NOW), the
+# stack protector and fortified calls of the C library.
+check_hardened() {
+  local name dynamic symbols
+  name=${1#"$scratch/package"}
+  dynamic=$(readelf --dynamic "$1")
+  grep -Eq 'FLAGS_1.*PIE' <<<"$dynamic" || fail "$name is no position-independent executable"
+  grep -Eq '\(FLAGS\).*BIND_NOW' <<<"$dynamic" || fail "$name binds symbols lazily (no BIND_NOW)"
+  readelf --program-headers --wide "$1" | grep -q GNU_RELRO || fail "$name has no RELRO segment"
+  symbols=$(readelf --dyn-syms --wide "$1")
+  grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$name has no stack protector"
+  grep -Eq ' __[a-z]+_chk(@| )' <<<"$symbols" || fail "$name calls no fortified function"
+}
+
+# The copyright file in Debian's machine-readable format, naming the licence and the text
+# Debian keeps of it; the changelog, compressed without a name or time, of this version.
+check_documents() {
+  local copyright=$1/copyright changelog=$scratch/changelog
+  [[ $(head -n 1 "$copyright") == \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "the copyright file is not in the machine-readable format"
+  grep -qx 'Files: \*' "$copyright" || fail "the copyright file covers no files"
+  [[ $(grep -c '^License: GPL-3+$' "$copyright") == 2 ]] ||
+    fail "the copyright file does not name and state the licence GPL-3+"
+  grep -q '/usr/share/common-licenses/GPL-3' "$copyright" ||
+    fail "the copyright file does not refer to /usr/share/common-licenses/GPL-3"
+  [[ $(od -An -tx1 -j3 -N5 "$1/changelog.gz" | tr -d ' ') == 0000000000 ]] ||
+    fail "changelog.gz holds a file name or a time"
+  gzip -dc "$1/changelog.gz" >"$changelog"
+  [[ $(dpkg-parsechangelog -l "$changelog" -S Version) == "$version" ]] ||
+    fail "the changelog's last entry is not version $version"
+  [[ $(dpkg-parsechangelog -l "$changelog" -S Source) == shortwave-suite ]] ||
+    fail "the changelog is not of shortwave-suite"
+  cmp -s "$1/README.md" README.md || fail "the package's README is not the README"
+}
+
+# lintian in its most demanding mode: no error, no warning, and only the tags named at the
+# top of this file.
+check_lintian() {
+  local report unexpected
+  report=$(lintian --pedantic --display-info --fail-on none "$1" 2>/dev/null)
+  unexpected=$(grep -Ev '^I: shortwave-suite: spelling-error-in-binary mor more \[usr/[a-z/]*dbselect\]$' \
+    <<<"$report" || true)
+  [[ -z $unexpected ]] || fail "lintian: $unexpected"
+}
+
 # What the build without tests made: the programs and the two fixture makers.
 built=$(find "$build/bin" -mindepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')
 [[ $built == "WV dbimport dbselect linkmode make_dbf make_sample_data propchart sked2dbf " ]] ||
@@ -33,6 +103,8 @@ prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected="bin/WV bin/dbimport bin/dbselect bin/linkmode bin/propchart bin/sked2dbf
+share/doc/shortwave-suite/README.md share/doc/shortwave-suite/changelog.gz
+share/doc/shortwave-suite/copyright
 share/man/man1/WV.1.gz share/man/man1/dbimport.1.gz share/man/man1/dbselect.1.gz
 share/man/man1/linkmode.1.gz share/man/man1/propchart.1.gz share/man/man1/sked2dbf.1.gz
 share/shortwave-suite/COM.DAT share/shortwave-suite/SW_UPD.DBF
@@ -57,12 +129,16 @@ for field in "Package: shortwave-suite" "Version: $version" "Maintainer: " "Depe
   "Depends: .*libstdc\+\+6" "Depends: .*libhamlib" "Section: hamradio" "Description: Terminal programs"; do
   grep -Eq "^ ?$field" <<<"$info" || fail "the package has no '$field': $info"
 done
-contents=$(dpkg-deb --contents "$package")
-for file in ./usr/bin/propchart ./usr/bin/WV ./usr/share/man/man1/propchart.1.gz \
-  ./usr/share/shortwave-suite/TEMP.DAT; do
-  grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
-done
+# The package holds what `cmake --install` installs, under /usr.
+files=$(dpkg-deb --contents "$package" | grep -v '^d' | sed 's|.* \./usr/||' | LC_ALL=C sort |
+  tr '\n' ' ')
+[[ $files == "$(tr '\n' ' ' <<<"$expected")" ]] || fail "the package holds: $files"
 dpkg-deb --extract "$package" "$scratch/package"
+check_documents "$scratch/package/usr/share/doc/shortwave-suite"
+for program in "$scratch"/package/usr/bin/*; do
+  check_hardened "$program"
+done
+check_lintian "$package"
 bash tests/e2e/installed_suite.sh "$scratch/package/usr/bin" .
 
 # Where the real WV is installed, the stand-in and its page are left out.

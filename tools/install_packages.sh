@@ -24,9 +24,10 @@ build_packages=(cmake ninja-build g++ libgtest-dev zlib1g-dev pkg-config libhaml
 # talk to.
 # shellcheck disable=SC2034
 test_packages=(tmux python3-dbf libhamlib-utils)
-# man-db checks the manual pages, dpkg-dev computes the Debian package's dependencies.
+# man-db checks the manual pages, dpkg-dev computes the Debian package's dependencies and
+# gives the hardening flags, lintian checks the package as Debian does.
 # shellcheck disable=SC2034
-package_check_packages=(man-db dpkg-dev)
+package_check_packages=(man-db dpkg-dev lintian)
 # The end-to-end tests of the chart image: xterm in VT340 mode and kitty under Xvfb,
 # screenshots.
 # shellcheck disable=SC2034
