@@ -15,16 +15,16 @@ constexpr std::array<ProgramOption, 2> common_options = {{
     {version_option, "", "show the version and end"},
 }};
 
-// Every setting that the terminal backend reads, which all programs run on; a new one is
-// named here too (and in the manual pages' ENVIRONMENT).
-constexpr std::array<EnvironmentSetting, 7> terminal_environment = {{
+// The settings of the terminal backend that a user may give, which all programs run on; a
+// new one is named here too (and in the manual pages' ENVIRONMENT). The two that only the
+// suite itself and its tests set (SUITE_FRAME_TITLE, SUITE_SCREEN) stay out of --help and
+// stand in the manual pages' "For tests" part.
+constexpr std::array<EnvironmentSetting, 5> terminal_environment = {{
     {"TERM", "linux...: as the Linux console shows them; dumb: refused"},
     {"LANG, LC_*", "a character set other than UTF-8: plain ASCII only"},
     {"SUITE_UTF8", "1: UTF-8 whatever the locale says; 0: plain ASCII"},
     {"PATH", "the absolute folders searched after the program's own one"},
     {"SUITE_NOW", "YYYY-MM-DDTHH:MM: the UTC time that stands in for the clock"},
-    {"SUITE_FRAME_TITLE", "1: each finished screen sets the title \"frame N\" (tests)"},
-    {"SUITE_SCREEN", "set by the suite: the screen handed to the next program"},
 }};
 
 const ProgramOption* find_option(const ProgramDescription& program, std::string_view name) {

@@ -58,10 +58,10 @@ TEST(CommandLine, HelpGoesToStandardOutputAndEnds) {
   EXPECT_EQ(answer.command_line.exit_status, 0);
   EXPECT_EQ(answer.errors, "");
   EXPECT_TRUE(answer.output.starts_with("Usage: dbselect [OPTION]...\nSwaps data sets.\n"));
-  EXPECT_NE(answer.output.find("\n  --help             show this help and end\n"),
+  EXPECT_NE(answer.output.find("\n  --help      show this help and end\n"),
             std::string::npos)
       << answer.output;
-  EXPECT_NE(answer.output.find("\n  --version          show the version and end\n"),
+  EXPECT_NE(answer.output.find("\n  --version   show the version and end\n"),
             std::string::npos);
   EXPECT_NE(answer.output.find("\n  TERM "), std::string::npos);
   EXPECT_NE(answer.output.find("dbselect(1)"), std::string::npos);
@@ -69,15 +69,18 @@ TEST(CommandLine, HelpGoesToStandardOutputAndEnds) {
 
 TEST(CommandLine, HelpNamesTheProgramsOwnOptionsAndSettingsInOneColumn) {
   std::string help = read(chart_program, {"--help"}).output;
-  std::size_t region = help.find("  --region N         the chart of region N\n");
-  std::size_t long_path = help.find("  --long             the long path\n");
+  std::size_t region = help.find("  --region N   the chart of region N\n");
+  std::size_t long_path = help.find("  --long       the long path\n");
   std::size_t common = help.find("  --help ");
   ASSERT_NE(region, std::string::npos) << help;
   ASSERT_NE(long_path, std::string::npos) << help;
   EXPECT_LT(region, long_path);
   EXPECT_LT(long_path, common);
-  EXPECT_NE(help.find("  SUITE_CHART        how the chart is drawn\n"), std::string::npos);
-  EXPECT_NE(help.find("  SUITE_FRAME_TITLE  "), std::string::npos);
+  EXPECT_NE(help.find("  SUITE_CHART  how the chart is drawn\n"), std::string::npos);
+  EXPECT_NE(help.find("  SUITE_NOW    YYYY-MM-DDTHH:MM"), std::string::npos);
+  // What only the suite and its tests set is no setting for a user.
+  EXPECT_EQ(help.find("SUITE_FRAME_TITLE"), std::string::npos);
+  EXPECT_EQ(help.find("SUITE_SCREEN"), std::string::npos);
 }
 
 TEST(CommandLine, HelpFitsAnEightyColumnTerminal) {

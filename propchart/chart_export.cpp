@@ -3,16 +3,17 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
 #include "common/config_record.hpp"
 #include "common/numbers.hpp"
 #include "common/receiver_state_record.hpp"
+#include "platform/clock.hpp"
 #include "platform/local_date.hpp"
 #include "platform/picture.hpp"
 #include "platform/png_image.hpp"
+#include "platform/replacing_file.hpp"
 #include "platform/virtual/virtual_console.hpp"
 #include "propchart/dialogs.hpp"
 #include "propchart/region_table.hpp"
@@ -57,12 +58,21 @@ bool take_option(std::string_view option, std::string_view value, ChartExportOpt
   return false;
 }
 
-template <typename Bytes>
-bool write_file(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+// Writes `bytes` to standard output for "-", else in place of the file `name` through a
+// replacement: never through a link, and an old file stays whole until the new one is.
+bool write_output(const std::string& name, std::string_view bytes, std::ostream& standard_output,
+                  std::string& error) {
+  if (name == standard_output_name) {
+    standard_output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    standard_output.flush();
+    if (standard_output) return true;
+    error = "cannot write to standard output";
+    return false;
+  }
+  platform::ReplacingFile file;
+  if (file.open(name) && file.write(bytes) && file.commit()) return true;
+  error = file.error();
+  return false;
 }
 
 // Opens an existing record file for reading; a missing one is not created, as the
@@ -123,6 +133,11 @@ std::optional<ChartExportOptions> parse_chart_export(const platform::GivenOption
     error = "give either --region N or --transmitter";
     return std::nullopt;
   }
+  if (options.csv_file.empty() && options.png_file.empty()) options.csv_file = std::string(standard_output_name);
+  if (options.csv_file == standard_output_name && options.png_file == standard_output_name) {
+    error = "--csv and --png cannot both write to standard output";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -138,7 +153,7 @@ std::string chart_csv(const ChartHours& hours) {
 }
 
 int export_chart(platform::Disk& disk, const ChartExportOptions& options, const std::string& today,
-                 std::string& error) {
+                 std::ostream& standard_output, std::string& error) {
   platform::RecordFile state_file, config_file;
   std::vector<std::uint8_t> state_bytes, config_bytes;
   if (!open_existing(disk, common::receiver_state_file_name, common::receiver_state_record_length,
@@ -151,20 +166,29 @@ int export_chart(platform::Disk& disk, const ChartExportOptions& options, const 
       chart_values(common::decode_receiver_state(state_bytes), options, today.substr(0, 5));
   platform::VirtualConsole console;
   ChartHours hours = draw_chart(console, config_file, chart_region(options), values);
-  if (!options.csv_file.empty() && !write_file(options.csv_file, chart_csv(hours))) {
-    error = "cannot write " + options.csv_file + " (" + std::strerror(errno) + ")";
+  if (!options.csv_file.empty() &&
+      !write_output(options.csv_file, chart_csv(hours), standard_output, error)) {
     return 1;
   }
   if (!options.png_file.empty()) {
     platform::Picture picture = platform::graphics_picture(console.screen());
     std::vector<std::uint8_t> png =
         platform::encode_png(platform::scale_picture(picture, options.scale));
-    if (png.empty() || !write_file(options.png_file, png)) {
-      error = "cannot write " + options.png_file + " (" + std::strerror(errno) + ")";
+    std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (png.empty()) {
+      error = "cannot encode the PNG picture";
       return 1;
     }
+    if (!write_output(options.png_file, bytes, standard_output, error)) return 1;
   }
   return 0;
+}
+
+bool export_date(std::string& today, std::string& error) {
+  std::optional<platform::UtcTime> now;
+  if (!platform::clock_override_from_environment(now, error)) return false;
+  today = now ? platform::date_text(*now) : platform::local_date();
+  return true;
 }
 
 int run_chart_export(const platform::ProgramDescription& program,
@@ -173,7 +197,8 @@ int run_chart_export(const platform::ProgramDescription& program,
   std::optional<ChartExportOptions> options = parse_chart_export(given, error);
   if (!options) return platform::report_usage_fault(program, error, std::cerr);
   platform::Disk disk(".");
-  int status = export_chart(disk, *options, platform::local_date(), error);
+  std::string today;
+  int status = export_date(today, error) ? export_chart(disk, *options, today, std::cout, error) : 1;
   if (status != 0) std::cerr << program.name << ": " << error << "\n";
   return status;
 }

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
+#include "platform/local_date.hpp"
 #include "platform/picture.hpp"
 #include "platform/png_image.hpp"
 #include "propchart/propagation_menu.hpp"
@@ -21,6 +24,9 @@ using testing_support::TestMachine;
 std::optional<ChartExportOptions> parse(const platform::GivenOptions& given, std::string& error) {
   return propchart::parse_chart_export(given, error);
 }
+
+// Standard output of the exports that write only files.
+std::ostringstream discarded;
 
 std::string read_all(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -52,6 +58,27 @@ TEST(ChartExportOptions, AcceptsTheOptions) {
   EXPECT_TRUE(options->date.empty());
 }
 
+TEST(ChartExportOptions, StandardOutputIsTheCsvsDefault) {
+  struct Case {
+    platform::GivenOptions given;
+    std::string csv, png;
+  };
+  const Case cases[] = {
+      {{{"--region", "4"}}, "-", ""},
+      {{{"--region", "4"}, {"--png", "a.png"}}, "", "a.png"},
+      {{{"--region", "4"}, {"--png", "-"}}, "", "-"},
+      {{{"--region", "4"}, {"--png", "-"}, {"--csv", "a.csv"}}, "a.csv", "-"},
+      {{{"--transmitter", ""}, {"--csv", "a.csv"}}, "a.csv", ""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::optional<ChartExportOptions> options = parse(c.given, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->csv_file, c.csv) << testing::PrintToString(c.given);
+    EXPECT_EQ(options->png_file, c.png) << testing::PrintToString(c.given);
+  }
+}
+
 TEST(ChartExportOptions, RefusesBadOptionsWithTheReason) {
   const std::vector<platform::GivenOptions> refused = {
       {{"--long", ""}},
@@ -68,6 +95,7 @@ TEST(ChartExportOptions, RefusesBadOptionsWithTheReason) {
       {{"--region", "4"}, {"--scale", "0"}},
       {{"--region", "4"}, {"--scale", "17"}},
       {{"--region", "4"}, {"--png", ""}},
+      {{"--region", "4"}, {"--csv", "-"}, {"--png", "-"}},
   };
   for (const platform::GivenOptions& given : refused) {
     std::string error;
@@ -99,7 +127,7 @@ TEST(ChartExport, PngIsThePictureOfTheMenusChart) {
     options.date = "12-24";
     options.png_file = (test.directory.path() / "chart.png").string();
     std::string error;
-    ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", error), 0) << error;
+    ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", discarded, error), 0) << error;
     std::vector<std::uint8_t> expected =
         platform::encode_png(menu_chart(c.entry, c.keys, "12-24-1996"));
     EXPECT_EQ(read_all(options.png_file), std::string(expected.begin(), expected.end()))
@@ -115,7 +143,7 @@ TEST(ChartExport, TransmitterFluxAndScale) {
   options.scale = 2;
   options.png_file = (test.directory.path() / "chart.png").string();
   std::string error;
-  ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", error), 0) << error;
+  ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", discarded, error), 0) << error;
   // F 120 ENTER, then P and Y: the plot dialog's chart of the station's transmitter.
   TestMachine menu("F120{Enter}PY");
   write_station_files(menu);
@@ -132,7 +160,7 @@ TEST(ChartExport, CsvHasTheCurvesInMegahertz) {
   options.menu_entry = 3;  // W. EUROPE: London
   options.csv_file = (test.directory.path() / "chart.csv").string();
   std::string error;
-  ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", error), 0) << error;
+  ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", discarded, error), 0) << error;
   std::string csv = read_all(options.csv_file);
   std::vector<std::string> lines;
   for (std::size_t start = 0; start < csv.size();) {
@@ -160,7 +188,7 @@ TEST(ChartExport, CsvHasTheCurvesInMegahertz) {
   options.date = "06-15";
   std::string dated = (test.directory.path() / "dated.csv").string();
   options.csv_file = dated;
-  ASSERT_EQ(propchart::export_chart(test.disk, options, "01-01-2000", error), 0) << error;
+  ASSERT_EQ(propchart::export_chart(test.disk, options, "01-01-2000", discarded, error), 0) << error;
   EXPECT_EQ(read_all(dated), csv);
 }
 
@@ -181,10 +209,72 @@ TEST(ChartExport, MissingFileIsReportedAndNoFileIsWritten) {
     ChartExportOptions options;
     options.menu_entry = 1;
     std::string error;
-    EXPECT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", error), 1);
+    EXPECT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", discarded, error), 1);
     EXPECT_EQ(error, "cannot read " + std::string(kept) + " (No such file or directory)");
     EXPECT_EQ(test.contents(), before);
   }
+}
+
+TEST(ChartExport, DashWritesToStandardOutput) {
+  TestMachine test;
+  write_station_files(test);
+  ChartExportOptions options;
+  options.menu_entry = 3;
+  options.csv_file = (test.directory.path() / "chart.csv").string();
+  std::string error;
+  ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", discarded, error), 0);
+  options.csv_file = "-";
+  options.png_file = (test.directory.path() / "chart.png").string();
+  std::ostringstream csv_out;
+  ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", csv_out, error), 0) << error;
+  EXPECT_EQ(csv_out.str(), read_all(test.directory.path() / "chart.csv"));
+  options.csv_file.clear();
+  options.png_file = "-";
+  std::ostringstream png_out;
+  ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", png_out, error), 0) << error;
+  EXPECT_EQ(png_out.str(), read_all(test.directory.path() / "chart.png"));
+}
+
+TEST(ChartExport, ReplacesFilesAndNeverWritesThroughALink) {
+  TestMachine test;
+  write_station_files(test);
+  std::filesystem::path folder = test.directory.path();
+  {
+    std::ofstream(folder / "old.csv") << "old numbers\n";
+  }
+  // A second name of the old file keeps what it held: the export put a new file in place
+  // instead of writing into the old one.
+  std::filesystem::create_hard_link(folder / "old.csv", folder / "kept.csv");
+  std::filesystem::create_symlink(folder / "target.txt", folder / "link.csv");
+  {
+    std::ofstream(folder / "target.txt") << "not to be touched\n";
+  }
+  ChartExportOptions options;
+  options.menu_entry = 3;
+  options.csv_file = (folder / "old.csv").string();
+  std::string error;
+  ASSERT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", discarded, error), 0);
+  EXPECT_TRUE(read_all(folder / "old.csv").starts_with("hour,muf_mhz"));
+  EXPECT_EQ(read_all(folder / "kept.csv"), "old numbers\n");
+  options.csv_file = (folder / "link.csv").string();
+  EXPECT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", discarded, error), 1);
+  EXPECT_NE(error.find("link.csv"), std::string::npos) << error;
+  EXPECT_EQ(read_all(folder / "target.txt"), "not to be touched\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.csv"));
+}
+
+TEST(ChartExport, DateComesFromSuiteNowOrIsRefused) {
+  std::string today, error;
+  ::setenv("SUITE_NOW", "2027-03-09T23:59", 1);
+  ASSERT_TRUE(propchart::export_date(today, error)) << error;
+  EXPECT_EQ(today, "03-09-2027");
+  ::setenv("SUITE_NOW", "2027-02-30T10:00", 1);
+  EXPECT_FALSE(propchart::export_date(today, error));
+  EXPECT_NE(error.find("SUITE_NOW=2027-02-30T10:00"), std::string::npos) << error;
+  ::unsetenv("SUITE_NOW");
+  error.clear();
+  ASSERT_TRUE(propchart::export_date(today, error)) << error;
+  EXPECT_EQ(today, platform::local_date());
 }
 
 TEST(ChartExport, WritesNoRecordFile) {
@@ -194,7 +284,7 @@ TEST(ChartExport, WritesNoRecordFile) {
   ChartExportOptions options;
   options.menu_entry = 2;
   std::string error;
-  EXPECT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", error), 0) << error;
+  EXPECT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", discarded, error), 0) << error;
   EXPECT_EQ(test.contents(), before);
 }
 

@@ -12,9 +12,10 @@ constexpr platform::ProgramDescription program{
     "propchart",
     "Shows the receiver's last status and a propagation menu of sixteen world\n"
     "regions, and charts the maximum usable frequency of a path over the day.\n"
-    "Reads TEMP.DAT and COM.DAT of the current directory, writes nothing, and ends\n"
-    "by starting WV. With --region or --transmitter it needs no terminal: it writes\n"
-    "that chart's numbers (--csv) and picture (--png) and ends.",
+    "Reads TEMP.DAT and COM.DAT of the current directory (a missing one is created\n"
+    "empty), writes nothing else, and ends by starting WV. With --region or\n"
+    "--transmitter it needs no terminal: it writes that chart's numbers (--csv, the\n"
+    "default, to standard output) and picture (--png) and ends.",
     propchart::chart_export_options, chart_setting};
 
 }  // namespace

@@ -46,7 +46,7 @@ bool large_enough(WindowSize size) {
 // The terminal is gone (its input hung up): end as a hangup would, restoring what can be
 // restored.
 [[noreturn]] void end_on_hangup() {
-  raise(SIGHUP);
+  raise_signal(SIGHUP);
   std::exit(EXIT_FAILURE);
 }
 
@@ -171,7 +171,7 @@ bool TerminalConsole::window_fits() {
 void TerminalConsole::wait_for_window_change() {
   pollfd descriptors[2] = {{window_change_descriptor(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
   while (true) {
-    if (poll(descriptors, 2, -1) <= 0) continue;  // a signal: look again
+    if (poll_descriptors(descriptors, 2, -1) <= 0) continue;  // a signal: look again
     if (descriptors[1].revents != 0) drop_typed_keys();
     if (descriptors[0].revents != 0) return;
   }
@@ -236,7 +236,7 @@ bool TerminalConsole::read_waiting_input() {
 void TerminalConsole::wait_for_input(int milliseconds) {
   flush();
   pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {window_change_descriptor(), POLLIN, 0}};
-  int ready = poll(descriptors, 2, milliseconds);
+  int ready = poll_descriptors(descriptors, 2, milliseconds);
   next_work_flush_ = coarse_milliseconds() + work_flush_milliseconds;
   if (ready <= 0) return;  // timeout, or a signal: the caller looks again
   if (descriptors[1].revents != 0) flush();

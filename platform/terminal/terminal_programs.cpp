@@ -62,12 +62,12 @@ bool TerminalPrograms::run_and_wait(std::string_view name) {
     console_.give_back();
   }
   ignore_interrupts(true);
-  pid_t child = fork();
+  pid_t child = start_child();
   if (child == 0) {
     // The child takes Ctrl-C and Ctrl-\ the usual way (exec makes the handlers defaults).
     ignore_interrupts(false);
     exec_program(*path, name);
-    _exit(exec_failed_status);
+    end_process(exec_failed_status);
   }
   int status = 0;
   if (child > 0) wait_for_child(child, status);
