@@ -8,7 +8,7 @@ cd "$E2E_DIR"
 export SUITE_NOW=2026-12-30T18:40
 "$E2E_BIN/sked2dbf" "$E2E_SOURCE/tools/sample_data/sample_sked.csv" >summary ||
   e2e_fail "sked2dbf: $(cat summary)"
-grep -q "28 lines read, 20 records written to SW_UPD.DBF, 3 lines skipped" summary ||
+grep -q "28 lines read, 22 records written to SW_UPD.DBF, 3 lines skipped" summary ||
   e2e_fail "summary: $(cat summary)"
 
 wv_menu() { e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU" && [[ -z $(e2e_row 9) ]]; }
@@ -22,7 +22,8 @@ e2e_keys Y
 e2e_wait_until "the second question" e2e_row_has 9 "PRESS (S) for SW_UPD.DBF or (D) for WV_UPD.DBF"
 e2e_keys S
 e2e_wait_until "the WV menu after the import" wv_menu
-# 20 update records in hourly segments: 80 broadcast records.
+# 22 update records (two broadcasts run over midnight) in hourly segments: 80 broadcast
+# records.
 [[ $(stat -c %s SWDB.DAT) == $((80 * 121)) ]] || e2e_fail "SWDB.DAT of $(stat -c %s SWDB.DAT) bytes"
 [[ $(dd if=SWDB.DAT bs=1 count=41 status=none) == "03.99500Radio Nordwind ,D        00000100" ]] ||
   e2e_fail "record 1: $(dd if=SWDB.DAT bs=1 count=41 status=none)"
