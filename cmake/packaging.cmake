@@ -9,7 +9,26 @@ if(SUITE_INSTALL_WV_STANDIN)
   list(APPEND suite_programs WV)
 endif()
 
-install(TARGETS ${suite_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Installs the programs into `destination`. A stripped installation (`cmake --install
+# --strip`, and the package) also loses the compiler's notes (.comment, .note), as dh_strip
+# strips a Debian package's programs.
+function(suite_install_programs destination)
+  install(TARGETS ${ARGN} RUNTIME DESTINATION ${destination})
+  foreach(program ${ARGN})
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        set(installed [[${destination}/${program}]])
+        if(NOT IS_ABSOLUTE \${installed})
+          set(installed \${CMAKE_INSTALL_PREFIX}/\${installed})
+        endif()
+        execute_process(COMMAND [[${CMAKE_STRIP}]] --remove-section=.comment
+                                --remove-section=.note \$ENV{DESTDIR}\${installed}
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endforeach()
+endfunction()
+
+suite_install_programs(${CMAKE_INSTALL_BINDIR} ${suite_programs})
 foreach(program ${suite_programs})
   install(FILES ${SUITE_MAN_DIR}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()

@@ -76,7 +76,7 @@ void DirectoryLock::release() {
 
 std::string DirectoryLock::holder() const {
   struct stat info {};
-  if (::stat(directory_.c_str(), &info) != 0) return "another program";
+  if (!path_status(directory_, info)) return "another program";
   long pid = lock_holder_pid(read_text_file("/proc/locks"), major(info.st_dev), minor(info.st_dev),
                              info.st_ino);
   if (pid <= 0) return "another program";

@@ -15,8 +15,8 @@ namespace {
 
 // What a new file gets: read and write for everyone, less the umask.
 mode_t new_file_mode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
+  mode_t mask = set_creation_mask(0);
+  set_creation_mask(mask);
   return 0666 & ~mask;
 }
 
@@ -39,7 +39,7 @@ bool ReplacingFile::fail(std::string what) {
 
 void ReplacingFile::discard() {
   if (descriptor_ >= 0) close_descriptor(descriptor_);
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) unlink_path(temporary_);
   temporary_.clear();
 }
 
@@ -48,7 +48,7 @@ bool ReplacingFile::open(const std::filesystem::path& path) {
   path_ = path;
   struct stat old {};
   mode_t mode = new_file_mode();
-  if (::lstat(path.c_str(), &old) == 0) {
+  if (link_status(path, old)) {
     if (!S_ISREG(old.st_mode)) {
       return fail(path.string() + " is " + kind_of(old.st_mode) + "; it is not replaced");
     }
@@ -65,11 +65,11 @@ bool ReplacingFile::open(const std::filesystem::path& path) {
   std::vector<char> writable(name.begin(), name.end());
   writable.push_back('\0');
   // mkstemp creates the file exclusively: it never opens what another has put there.
-  descriptor_ = ::mkostemp(writable.data(), O_CLOEXEC);
+  descriptor_ = create_unique_file(writable, O_CLOEXEC);
   if (descriptor_ < 0)
     return fail("cannot write in " + folder.string() + ": " + std::strerror(errno));
   temporary_ = writable.data();
-  if (::fchmod(descriptor_, mode) != 0)
+  if (!change_mode(descriptor_, mode))
     return fail(temporary_.string() + ": " + std::strerror(errno));
   return true;
 }
@@ -84,13 +84,13 @@ bool ReplacingFile::write(std::string_view bytes) {
 
 bool ReplacingFile::commit() {
   if (descriptor_ < 0) return false;
-  if (::fsync(descriptor_) != 0)
+  if (!sync_file(descriptor_))
     return fail("cannot write " + path_.string() + ": " + std::strerror(errno));
   // The sync has reported any failed write; what close could still say adds nothing.
   close_descriptor(descriptor_);
   // The name may have become a link or a directory since open(); rename replaces a link
   // itself, never what it points to, and fails on a directory.
-  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+  if (!rename_path(temporary_, path_)) {
     return fail("cannot replace " + path_.string() + ": " + std::strerror(errno));
   }
   temporary_.clear();
@@ -99,7 +99,7 @@ bool ReplacingFile::commit() {
   std::filesystem::path folder = path_.parent_path().empty() ? "." : path_.parent_path();
   int directory = open_file(folder.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (directory >= 0) {
-    ::fsync(directory);
+    sync_file(directory);
     close_descriptor(directory);
   }
   return true;

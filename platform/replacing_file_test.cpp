@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/system_calls.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -117,6 +118,57 @@ TEST(ReplacingFile, ALinkPutInPlaceAfterOpeningIsReplacedNotWrittenThrough) {
   EXPECT_EQ(contents(target), "kept");
   EXPECT_FALSE(fs::is_symlink(path));
   EXPECT_EQ(contents(path), "new");
+}
+
+// The calls of a replacement that fail with EIO in the cases below.
+int failing_fsync(int) {
+  errno = EIO;
+  return -1;
+}
+int failing_rename(const char*, const char*) {
+  errno = EIO;
+  return -1;
+}
+ssize_t failing_write(int, const void*, size_t) {
+  errno = EIO;
+  return -1;
+}
+
+TEST(ReplacingFile, AFailingWriteSyncOrRenameLeavesTheOldFileAndNoTemporaryFile) {
+  using platform::ReplacedSystemCall;
+  using platform::system_calls;
+  struct Case {
+    const char* call;
+    bool (*replace_and_write)(platform::ReplacingFile& file);
+  };
+  const Case cases[] = {
+      {"write",
+       [](platform::ReplacingFile& file) {
+         ReplacedSystemCall r(system_calls().write, failing_write);
+         return file.write("new") && file.commit();
+       }},
+      {"fsync",
+       [](platform::ReplacingFile& file) {
+         ReplacedSystemCall r(system_calls().fsync, failing_fsync);
+         return file.write("new") && file.commit();
+       }},
+      {"rename",
+       [](platform::ReplacingFile& file) {
+         ReplacedSystemCall r(system_calls().rename, failing_rename);
+         return file.write("new") && file.commit();
+       }},
+  };
+  for (const Case& each : cases) {
+    testing_support::ScratchDirectory folder;
+    fs::path path = folder.path() / "out.dbf";
+    write_text(path, "old bytes");
+    platform::ReplacingFile file;
+    ASSERT_TRUE(file.open(path)) << each.call;
+    EXPECT_FALSE(each.replace_and_write(file)) << each.call;
+    EXPECT_NE(file.error().find("Input/output error"), std::string::npos) << file.error();
+    EXPECT_EQ(contents(path), "old bytes") << each.call;
+    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"out.dbf"}) << each.call;
+  }
 }
 
 }  // namespace

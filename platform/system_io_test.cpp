@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/system_calls.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
+
+using platform::ReplacedSystemCall;
+using platform::system_calls;
 
 // A simulated write: each call does the next step of the script (a count of bytes taken,
 // or -errno), and what it took is collected.
@@ -34,7 +38,8 @@ bool run(std::vector<int> steps, std::string_view bytes) {
   script = std::move(steps);
   step = 0;
   taken.clear();
-  return platform::write_all(1, bytes, scripted_write);
+  ReplacedSystemCall write(system_calls().write, scripted_write);
+  return platform::write_all(1, bytes);
 }
 
 TEST(WriteAll, RetriesInterruptedAndPartialWrites) {
@@ -51,6 +56,139 @@ TEST(WriteAll, StopsOnAnErrorAndKeepsErrno) {
 TEST(WriteAll, NothingToWriteCallsNothing) {
   EXPECT_TRUE(run({-EIO}, ""));
   EXPECT_EQ(step, 0u);
+}
+
+// A call that is interrupted the first `interruptions` times, then gives `result`.
+int calls;
+int interruptions;
+int interrupted_then(int result) {
+  if (++calls <= interruptions) {
+    errno = EINTR;
+    return -1;
+  }
+  return result;
+}
+
+struct RetryCase {
+  const char* call;
+  bool retried;
+  // Replaces the call by interrupted_then and calls its wrapper; true when the wrapper
+  // reported success.
+  bool (*run)();
+};
+
+const RetryCase retry_cases[] = {
+    {"open", true,
+     [] {
+       ReplacedSystemCall r(system_calls().open,
+                            [](const char*, int, mode_t) { return interrupted_then(7); });
+       return platform::open_file("F", O_RDONLY, 0) == 7;
+     }},
+    {"read", true,
+     [] {
+       ReplacedSystemCall r(system_calls().read,
+                            [](int, void*, size_t) -> ssize_t { return interrupted_then(1); });
+       char byte = 0;
+       return platform::read_some(3, &byte, 1) == 1;
+     }},
+    {"pread", true,
+     [] {
+       ReplacedSystemCall r(system_calls().pread, [](int, void*, size_t, off_t) -> ssize_t {
+         return interrupted_then(1);
+       });
+       std::uint8_t byte = 0;
+       return platform::read_at(3, &byte, 1, 0) == 1;
+     }},
+    {"pwrite", true,
+     [] {
+       ReplacedSystemCall r(system_calls().pwrite, [](int, const void*, size_t, off_t) -> ssize_t {
+         return interrupted_then(1);
+       });
+       std::uint8_t byte = 0;
+       return platform::write_all_at(3, &byte, 1, 0);
+     }},
+    {"fsync", true,
+     [] {
+       ReplacedSystemCall r(system_calls().fsync, [](int) { return interrupted_then(0); });
+       return platform::sync_file(3);
+     }},
+    {"ftruncate", true,
+     [] {
+       ReplacedSystemCall r(system_calls().ftruncate,
+                            [](int, off_t) { return interrupted_then(0); });
+       return platform::truncate_file(3, 0);
+     }},
+    {"flock", true,
+     [] {
+       ReplacedSystemCall r(system_calls().flock, [](int, int) { return interrupted_then(0); });
+       return platform::lock_file(3, 0) == 0;
+     }},
+    {"fchmod", true,
+     [] {
+       ReplacedSystemCall r(system_calls().fchmod, [](int, mode_t) { return interrupted_then(0); });
+       return platform::change_mode(3, 0644);
+     }},
+    {"tcsetattr", true,
+     [] {
+       ReplacedSystemCall r(system_calls().tcsetattr,
+                            [](int, int, const termios*) { return interrupted_then(0); });
+       return platform::set_terminal_settings(3, termios{});
+     }},
+    {"waitpid", true,
+     [] {
+       ReplacedSystemCall r(system_calls().waitpid,
+                            [](pid_t, int*, int) -> pid_t { return interrupted_then(9); });
+       int status = 0;
+       return platform::wait_for_child(9, status);
+     }},
+    // poll is left to its caller, who looks again; close is never retried.
+    {"poll", false,
+     [] {
+       ReplacedSystemCall r(system_calls().poll,
+                            [](pollfd*, nfds_t, int) { return interrupted_then(1); });
+       return platform::poll_descriptors(nullptr, 0, 0) == 1;
+     }},
+    {"close", false,
+     [] {
+       ReplacedSystemCall r(system_calls().close, [](int) { return interrupted_then(0); });
+       int descriptor = 3;
+       platform::close_descriptor(descriptor);
+       return descriptor == -1;
+     }},
+};
+
+TEST(SystemIo, InterruptedCallsAreRetriedInOnePlaceExceptPollAndClose) {
+  for (const RetryCase& each : retry_cases) {
+    calls = 0;
+    interruptions = 2;
+    bool worked = each.run();
+    EXPECT_EQ(calls, each.retried ? 3 : 1) << each.call;
+    EXPECT_EQ(worked, each.retried || std::string_view(each.call) == "close") << each.call;
+  }
+}
+
+TEST(SystemIo, ACallThatFailsOtherwiseIsNotRetriedAndKeepsErrno) {
+  calls = 0;
+  ReplacedSystemCall r(system_calls().fsync, [](int) {
+    ++calls;
+    errno = EIO;
+    return -1;
+  });
+  EXPECT_FALSE(platform::sync_file(3));
+  EXPECT_EQ(errno, EIO);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(SystemIo, AReplacedCallIsPutBackAtTheEndOfItsScope) {
+  auto real = system_calls().fsync;
+  {
+    ReplacedSystemCall r(system_calls().fsync, [](int) { return 0; });
+    EXPECT_NE(system_calls().fsync, real);
+    EXPECT_TRUE(platform::sync_file(-1));
+  }
+  EXPECT_EQ(system_calls().fsync, real);
+  EXPECT_FALSE(platform::sync_file(-1));
+  EXPECT_EQ(errno, EBADF);
 }
 
 TEST(ReadAt, ReadsUpToTheEndOfTheFile) {

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Builds the suite as a packager does and checks what it installs: a Release build without
 # the tests, in which GoogleTest may not even be looked for, warnings as errors, into
-# build-release; `cmake --install` into a temporary prefix, whose files, manual pages and
-# programs are checked, with propchart run from there in tmux; then the Debian package: its
-# fields, its files, its copyright file and changelog, and its programs unpacked and run.
+# build-release, with every hardening flag of dpkg-buildflags; `cmake --install` into a
+# temporary prefix, whose files, manual pages and programs are checked, with propchart run
+# from there in tmux; then the Debian package: its fields, its files, its copyright file and
+# changelog, the hardening of its programs, lintian, and its programs unpacked and run.
+#
+# lintian --pedantic -I reports no error and no warning; the only other tag it may report:
+#   I: spelling-error-in-binary mor more [.../dbselect]: no such word is in the program; the
+#      compiler builds the " more" of dbselect's "and N more" from a four-byte and a one-byte
+#      constant, and lintian reads the four bytes as a word.
 #   bash tools/check_install.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +26,38 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 fail() {
   echo "check_install: $*" >&2
   exit 1
+}
+
+# The build's compile and link commands carry every hardening flag that dpkg-buildflags
+# gives; the optimisation, debug and path-mapping flags are the build type's own.
+check_build_flags() {
+  local commands compiles flag
+  commands=$(ninja -C "$build" -t commands bin/propchart)
+  compiles=$(grep -e ' -c ' <<<"$commands")
+  for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS) \
+    $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS); do
+    [[ $flag == -g || $flag == -O2 || $flag == -ffile-prefix-map=* ]] && continue
+    if grep -vqF -e " $flag " <<<"$compiles"; then fail "a compile command lacks $flag"; fi
+  done
+  for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS); do
+    grep -qF -e " $flag " <<<"$(tail -n 1 <<<"$commands")" || fail "the link lacks $flag"
+  done
+}
+check_build_flags
+
+# A program as the hardening flags build it: a position-independent executable, its
+# relocations read-only after start (RELRO) with every symbol bound at once (BIND_NOW), the
+# stack protector and fortified calls of the C library.
+check_hardened() {
+  local name dynamic symbols
+  name=${1#"$scratch/package"}
+  dynamic=$(readelf --dynamic "$1")
+  grep -Eq 'FLAGS_1.*PIE' <<<"$dynamic" || fail "$name is no position-independent executable"
+  grep -Eq '\(FLAGS\).*BIND_NOW' <<<"$dynamic" || fail "$name binds symbols lazily (no BIND_NOW)"
+  readelf --program-headers --wide "$1" | grep -q GNU_RELRO || fail "$name has no RELRO segment"
+  symbols=$(readelf --dyn-syms --wide "$1")
+  grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$name has no stack protector"
+  grep -Eq ' __[a-z]+_chk(@| )' <<<"$symbols" || fail "$name calls no fortified function"
 }
 
 # The copyright file in Debian's machine-readable format, naming the licence and the text
@@ -42,6 +80,16 @@ check_documents() {
   [[ $(dpkg-parsechangelog -l "$changelog" -S Source) == shortwave-suite ]] ||
     fail "the changelog is not of shortwave-suite"
   cmp -s "$1/README.md" README.md || fail "the package's README is not the README"
+}
+
+# lintian in its most demanding mode: no error, no warning, and only the tags named at the
+# top of this file.
+check_lintian() {
+  local report unexpected
+  report=$(lintian --pedantic --display-info --fail-on none "$1" 2>/dev/null)
+  unexpected=$(grep -Ev '^I: shortwave-suite: spelling-error-in-binary mor more \[usr/[a-z/]*dbselect\]$' \
+    <<<"$report" || true)
+  [[ -z $unexpected ]] || fail "lintian: $unexpected"
 }
 
 # What the build without tests made: the programs and the two fixture makers.
@@ -87,6 +135,10 @@ files=$(dpkg-deb --contents "$package" | grep -v '^d' | sed 's|.* \./usr/||' | L
 [[ $files == "$(tr '\n' ' ' <<<"$expected")" ]] || fail "the package holds: $files"
 dpkg-deb --extract "$package" "$scratch/package"
 check_documents "$scratch/package/usr/share/doc/shortwave-suite"
+for program in "$scratch"/package/usr/bin/*; do
+  check_hardened "$program"
+done
+check_lintian "$package"
 bash tests/e2e/installed_suite.sh "$scratch/package/usr/bin" .
 
 # Where the real WV is installed, the stand-in and its page are left out.

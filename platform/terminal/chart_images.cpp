@@ -43,7 +43,8 @@ TerminalAnswers ask_terminal(std::string& input) {
   while (!scanned.answers.device_attributes) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     pollfd terminal{STDIN_FILENO, POLLIN, 0};
-    if (left.count() <= 0 || poll(&terminal, 1, static_cast<int>(left.count())) <= 0) break;
+    if (left.count() <= 0 || poll_descriptors(&terminal, 1, static_cast<int>(left.count())) <= 0)
+      break;
     char bytes[256];
     ssize_t got = read_some(STDIN_FILENO, bytes, sizeof bytes);
     if (got <= 0) break;

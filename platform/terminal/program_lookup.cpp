@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/system_io.hpp"
+
 namespace platform {
 
 std::vector<std::string> search_directories(std::string_view first, const char* path) {
@@ -36,8 +38,7 @@ std::optional<std::string> find_program(std::string_view name,
 
 bool is_executable_file(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-         ::access(path.c_str(), X_OK) == 0;
+  return path_status(path, info) && S_ISREG(info.st_mode) && may_access(path, X_OK);
 }
 
 std::string own_directory() {

@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <fstream>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/system_io.hpp"
 
@@ -29,9 +30,6 @@ constexpr std::size_t text_size = magic.size() + cells_at + cells_size;
 constexpr std::uint8_t kept_flag = 1, shown_flag = 2, waits_flag = 4, handed_back_flag = 8;
 // More than any screen and a long paste; a larger file is no hand-over of ours.
 constexpr std::size_t largest_handover = 16 << 20;
-
-// The descriptor of the hand-over from a program that waits for this one to end.
-int waiting_parent_descriptor = -1;
 
 bool in_range(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -87,7 +85,7 @@ std::optional<int> handover_descriptor() {
   }
   std::string link = "/proc/self/fd/" + std::to_string(descriptor);
   char target[64] = {};
-  ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
+  ssize_t length = read_link(link, target, sizeof target - 1);
   std::string expected = std::string("/memfd:") + handover_memory_file_name;
   if (length <= 0 ||
       !std::string_view(target, static_cast<std::size_t>(length)).starts_with(expected)) {
@@ -215,48 +213,47 @@ bool reads_handover(const std::string& program_path) {
 bool hand_over(const Handover& handover) {
   // Not close-on-exec: the descriptor is what the next program inherits. A memory file
   // leaves nothing behind, also when the next program is not of the suite.
-  int descriptor = ::memfd_create(handover_memory_file_name, 0);
+  int descriptor = create_memory_file(handover_memory_file_name, 0);
   if (descriptor < 0) return false;
   auto bytes = encode_handover(handover);
   bool written = write_all(
       descriptor, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!written || ::setenv(handover_variable, std::to_string(descriptor).c_str(), 1) != 0) {
-    ::close(descriptor);
+    close_descriptor(descriptor);
     return false;
   }
   return true;
 }
 
 void cancel_handover() {
-  if (std::optional<int> descriptor = handover_descriptor()) ::close(*descriptor);
+  if (std::optional<int> descriptor = handover_descriptor()) close_descriptor(*descriptor);
   ::unsetenv(handover_variable);
 }
 
-std::optional<Handover> take_handover() {
+TakenHandover take_handover() {
   std::optional<int> descriptor = handover_descriptor();
-  std::optional<Handover> handover;
-  if (descriptor) handover = read_handover(*descriptor);
-  if (handover && handover->parent_waits && waiting_parent_descriptor < 0 &&
-      ::fcntl(*descriptor, F_SETFD, FD_CLOEXEC) == 0) {
-    waiting_parent_descriptor = *descriptor;
+  TakenHandover taken;
+  if (descriptor) taken.handover = read_handover(*descriptor);
+  if (taken.handover && taken.handover->parent_waits &&
+      control_descriptor(*descriptor, F_SETFD, FD_CLOEXEC) == 0) {
+    taken.parent_descriptor = *descriptor;
     ::unsetenv(handover_variable);
-    return handover;
+    return taken;
   }
   cancel_handover();
-  return handover;
+  return taken;
 }
 
-bool hand_back(Handover handover) {
-  int descriptor = waiting_parent_descriptor;
+bool hand_back(int& parent_descriptor, Handover handover) {
+  int descriptor = std::exchange(parent_descriptor, -1);
   if (descriptor < 0) return false;
-  waiting_parent_descriptor = -1;
   handover.handed_back = true;
   handover.parent_waits = false;
   auto bytes = encode_handover(handover);
-  bool written = ::ftruncate(descriptor, 0) == 0 && ::lseek(descriptor, 0, SEEK_SET) == 0 &&
+  bool written = truncate_file(descriptor, 0) && seek_file(descriptor, 0, SEEK_SET) == 0 &&
                  write_all(descriptor, std::string_view(reinterpret_cast<const char*>(bytes.data()),
                                                         bytes.size()));
-  ::close(descriptor);
+  close_descriptor(descriptor);
   return written;
 }
 

@@ -47,7 +47,7 @@ void install(int signal_number, void (*handler)(int), int flags) {
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = flags;
-  sigaction(signal_number, &action, nullptr);
+  set_signal_action(signal_number, &action, nullptr);
 }
 
 // Async-signal-safe: write, tcsetattr. The handlers send what the terminal takes without
@@ -55,7 +55,7 @@ void install(int signal_number, void (*handler)(int), int flags) {
 void send_restore(bool may_wait) {
   int descriptor = may_wait || restore_descriptor < 0 ? STDOUT_FILENO : restore_descriptor;
   write_all(descriptor, ansi::restore);
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
+  set_terminal_settings(STDIN_FILENO, saved_settings);
 }
 
 void restore_now(bool may_wait) {
@@ -68,16 +68,16 @@ void restore_now(bool may_wait) {
 // is non-blocking: when it is full, a redraw is already waiting.
 void ask_for_redraw() {
   char byte = 1;
-  [[maybe_unused]] ssize_t ignored = write(window_pipe[1], &byte, 1);
+  write_all(window_pipe[1], std::string_view(&byte, 1));
 }
 
 // Raw mode and the alternate screen again after a stop, and a full redraw asked for. Only
 // in the foreground: a program continued in the background would be stopped by the
 // terminal for changing its settings; it takes the terminal when it is brought back.
 void enter_again() {
-  if (!terminal_taken || tcgetpgrp(STDIN_FILENO) != getpgrp()) return;
+  if (!terminal_taken || terminal_foreground_group(STDIN_FILENO) != own_process_group()) return;
   terminal_left = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
+  set_terminal_settings(STDIN_FILENO, raw_mode);
   write_all(restore_descriptor < 0 ? STDOUT_FILENO : restore_descriptor, ansi::enter);
   ask_for_redraw();
 }
@@ -86,7 +86,7 @@ void on_ending_signal(int signal_number) {
   restore_now(false);
   // SA_RESETHAND has put the default action back; the re-raised signal is delivered when
   // this handler returns, so the program ends as the signal says (status 128 + n).
-  raise(signal_number);
+  raise_signal(signal_number);
 }
 
 // Ctrl-Z (or kill -TSTP): the terminal goes back to the shell, the program stops as the
@@ -102,9 +102,9 @@ void on_stop_signal(int) {
   sigset_t stop;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  raise(SIGTSTP);
-  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  set_signal_mask(SIG_UNBLOCK, &stop, nullptr);
+  raise_signal(SIGTSTP);
+  set_signal_mask(SIG_BLOCK, &stop, nullptr);
   install(SIGTSTP, on_stop_signal, stop_flags);
   if (terminal_left) enter_again();
   errno = saved_errno;
@@ -125,14 +125,14 @@ void on_window_change(int) {
 
 bool make_window_pipe() {
   if (window_pipe[0] >= 0) return true;
-  if (pipe2(window_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+  if (!make_pipe(window_pipe, O_NONBLOCK | O_CLOEXEC)) return false;
   install(SIGWINCH, on_window_change, SA_RESTART);
   return true;
 }
 
 bool inherited_as_ignored(int signal_number) {
   struct sigaction current {};
-  sigaction(signal_number, nullptr, &current);
+  set_signal_action(signal_number, nullptr, &current);
   return current.sa_handler == SIG_IGN;
 }
 
@@ -147,7 +147,7 @@ void install_handlers() {
   stack_t stack{};
   stack.ss_sp = handler_stack;
   stack.ss_size = sizeof handler_stack;
-  sigaltstack(&stack, nullptr);
+  set_signal_stack(stack);
   sigemptyset(&inherited_ignored);
   for (int signal_number : ending_signals) {
     if (inherited_as_ignored(signal_number)) sigaddset(&inherited_ignored, signal_number);
@@ -182,7 +182,8 @@ struct termios raw_settings(struct termios settings) {
 bool prepare_handlers() {
   if (!make_window_pipe()) return false;
   if (restore_descriptor < 0) {
-    restore_descriptor = open("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    restore_descriptor =
+        open_file("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   }
   raw_mode = raw_settings(saved_settings);
   install_handlers();
@@ -191,18 +192,18 @@ bool prepare_handlers() {
 
 }  // namespace
 
-bool terminal_attached() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1; }
+bool terminal_attached() { return is_terminal(STDIN_FILENO) && is_terminal(STDOUT_FILENO); }
 
 bool take_terminal() {
   if (terminal_taken) return true;
   if (!settings_saved) {
-    if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) return false;
+    if (!terminal_settings(STDIN_FILENO, saved_settings)) return false;
     settings_saved = true;
   }
   if (!prepare_handlers()) return false;
   // Taken before the settings change, so that a signal arriving between the two restores.
   terminal_taken = 1;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode) != 0) {
+  if (!set_terminal_settings(STDIN_FILENO, raw_mode)) {
     int saved_errno = errno;
     terminal_taken = 0;
     errno = saved_errno;
@@ -227,7 +228,7 @@ bool adopt_terminal(std::span<const std::uint8_t> shell_settings) {
   }
   terminal_taken = 1;
   // The program before left it raw; set again in case it was changed meanwhile.
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
+  set_terminal_settings(STDIN_FILENO, raw_mode);
   return true;
 }
 
@@ -242,7 +243,7 @@ void lend_terminal() { terminal_taken = 0; }
 
 void adopt_lent_terminal() {
   terminal_taken = 1;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
+  set_terminal_settings(STDIN_FILENO, raw_mode);
 }
 
 int window_change_descriptor() { return window_pipe[0]; }
@@ -256,7 +257,7 @@ bool take_window_changes() {
 
 WindowSize window_size() {
   struct winsize size {};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return WindowSize{};
+  if (!terminal_window_size(STDOUT_FILENO, size)) return WindowSize{};
   return WindowSize{size.ws_row, size.ws_col, size.ws_xpixel, size.ws_ypixel};
 }
 
