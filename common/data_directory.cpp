@@ -45,6 +45,13 @@ std::string swap_stuck_text(const std::string& reason) {
   return "An interrupted swap of data sets cannot be finished (" + reason + ")";
 }
 
+std::string swap_refusal_text(SwapStep step, const std::string& reason) {
+  if (step == SwapStep::stopped) {
+    return "Swap of data sets stopped (" + reason + "); the next start sets it right";
+  }
+  return "Data sets not swapped (" + reason + ")";
+}
+
 bool take_data_directory(platform::Machine& machine) {
   platform::LockAttempt attempt = machine.disk.lock().try_take();
   if (attempt == platform::LockAttempt::held_elsewhere && !wait_for_lock(machine)) return false;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/swap_intent.hpp"
 #include "platform/machine.hpp"
 
 namespace common {
@@ -14,6 +15,10 @@ std::string waiting_for_lock_text(const std::string& holder);
 
 // The message, with the bell, when an interrupted swap can be neither finished nor undone.
 std::string swap_stuck_text(const std::string& reason);
+
+// The message, with the bell, when a swap did not end as done: undone ("Data sets not
+// swapped (REASON)"), or stopped where it was for the next start to set right.
+std::string swap_refusal_text(SwapStep step, const std::string& reason);
 
 // For a program that changes files: takes the lock for the whole run. While another
 // program holds it, row 9 says which one and the program waits, trying again every

@@ -20,8 +20,8 @@ void make_set_in_use(TestMachine& t, std::string_view tag) {
 
 // Does the renames of a store or a bring as a swap plans them; how many were done.
 int rename_planned(platform::Disk& disk, const std::vector<common::PlannedRename>& renames) {
-  std::vector<common::PlannedRename> planned = common::plan_renames(disk, renames);
-  if (!common::do_planned_renames(disk, planned)) return -1;
+  std::vector<common::PlannedRename> planned = common::plan_renames(disk, renames).value();
+  if (common::do_planned_renames(disk, planned) != common::SwapStep::done) return -1;
   return static_cast<int>(planned.size());
 }
 

@@ -41,30 +41,50 @@ bool is_present(const std::vector<std::string>& names, const std::string& name) 
   return std::find(names.begin(), names.end(), platform::upper_case(name)) != names.end();
 }
 
-bool set_name_is(platform::Disk& disk, const std::string& name) {
+// Whether FILENAME.DAT holds `name`; stopped when it cannot be read.
+SwapStep set_name_is(platform::Disk& disk, const std::string& name) {
   std::string record;
-  return read_set_name_record(disk, record) && trim_blanks(record) == name;
+  if (!read_set_name_record(disk, record)) return SwapStep::stopped;
+  return trim_blanks(record) == name ? SwapStep::done : SwapStep::failed;
+}
+
+// Whether the file is there, with a lookup that failed told apart.
+SwapStep present(const platform::Disk& disk, const std::string& name, bool& there) {
+  platform::Presence presence = disk.presence(name);
+  there = presence == platform::Presence::present;
+  return presence == platform::Presence::unknown ? SwapStep::stopped : SwapStep::done;
 }
 
 // Back over the renames, last first: each one that was done goes back. Then the old name.
+// A lookup that fails stops the undoing: the record stays for the next start.
 bool undo_swap(platform::Disk& disk, const SwapIntent& intent) {
   bool undone = true;
   for (auto rename = intent.renames.rbegin(); rename != intent.renames.rend(); ++rename) {
-    if (disk.exists(rename->to) && !disk.exists(rename->from)) {
+    bool target_there = false;
+    bool source_there = false;
+    if (present(disk, rename->to, target_there) == SwapStep::stopped ||
+        present(disk, rename->from, source_there) == SwapStep::stopped) {
+      return false;
+    }
+    if (target_there && !source_there) {
       undone = disk.rename(rename->to, rename->from) && undone;
     }
   }
-  if (!set_name_is(disk, intent.name_before)) {
+  SwapStep name_kept = set_name_is(disk, intent.name_before);
+  if (name_kept == SwapStep::stopped) return false;
+  if (name_kept == SwapStep::failed) {
     undone = write_set_name(disk, intent.name_before) && undone;
   }
   return undone && disk.remove_work_file(swap_intent_file);
 }
 
-bool finish_swap(platform::Disk& disk, const SwapIntent& intent) {
-  if (!write_set_name(disk, intent.name_after) || !set_name_is(disk, intent.name_after)) {
-    return false;
-  }
-  return do_planned_renames(disk, intent.renames) && disk.remove_work_file(swap_intent_file);
+SwapStep finish_swap(platform::Disk& disk, const SwapIntent& intent) {
+  if (!write_set_name(disk, intent.name_after)) return SwapStep::failed;
+  SwapStep named = set_name_is(disk, intent.name_after);
+  if (named != SwapStep::done) return named;
+  SwapStep renamed = do_planned_renames(disk, intent.renames);
+  if (renamed != SwapStep::done) return renamed;
+  return disk.remove_work_file(swap_intent_file) ? SwapStep::done : SwapStep::stopped;
 }
 
 }  // namespace
@@ -93,12 +113,14 @@ std::optional<SwapIntent> decode_swap_intent(std::string_view text) {
   return intent;
 }
 
-std::vector<PlannedRename> plan_renames(const platform::Disk& disk,
-                                        const std::vector<PlannedRename>& candidates) {
+std::optional<std::vector<PlannedRename>> plan_renames(
+    const platform::Disk& disk, const std::vector<PlannedRename>& candidates) {
   std::vector<std::string> present;
   for (const PlannedRename& rename : candidates) {
     for (const std::string& name : {rename.from, rename.to}) {
-      if (disk.exists(name) && !is_present(present, name)) {
+      platform::Presence presence = disk.presence(name);
+      if (presence == platform::Presence::unknown) return std::nullopt;
+      if (presence == platform::Presence::present && !is_present(present, name)) {
         present.push_back(platform::upper_case(name));
       }
     }
@@ -113,38 +135,50 @@ std::vector<PlannedRename> plan_renames(const platform::Disk& disk,
   return planned;
 }
 
-bool do_planned_renames(platform::Disk& disk, const std::vector<PlannedRename>& renames) {
+SwapStep do_planned_renames(platform::Disk& disk, const std::vector<PlannedRename>& renames) {
   for (const PlannedRename& rename : renames) {
-    if (disk.exists(rename.from) && !disk.exists(rename.to) &&
-        !disk.rename(rename.from, rename.to)) {
-      return false;
+    bool source_there = false;
+    bool target_there = false;
+    if (present(disk, rename.from, source_there) == SwapStep::stopped ||
+        present(disk, rename.to, target_there) == SwapStep::stopped) {
+      return SwapStep::stopped;
+    }
+    if (source_there && !target_there && !disk.rename(rename.from, rename.to)) {
+      return SwapStep::failed;
     }
   }
-  return true;
+  return SwapStep::done;
 }
 
-bool carry_out_swap(platform::Disk& disk, const SwapIntent& intent) {
-  if (!disk.write_work_file(swap_intent_file, encode_swap_intent(intent))) return false;
+SwapStep carry_out_swap(platform::Disk& disk, const SwapIntent& intent) {
+  if (!disk.write_work_file(swap_intent_file, encode_swap_intent(intent))) return SwapStep::failed;
   // A write that fails changes nothing: FILENAME.DAT still names the set in use.
   if (!write_set_name(disk, intent.name_after)) {
-    disk.remove_work_file(swap_intent_file);
-    return false;
+    return disk.remove_work_file(swap_intent_file) ? SwapStep::failed : SwapStep::stopped;
   }
-  if (finish_swap(disk, intent)) return true;
-  undo_swap(disk, intent);
-  return false;
+  SwapStep step = finish_swap(disk, intent);
+  if (step != SwapStep::failed) return step;
+  // The reason of the failure is what the user is told, not that of the undoing.
+  std::string reason = disk.last_error();
+  bool undone = undo_swap(disk, intent);
+  disk.note_failure(reason);
+  return undone ? SwapStep::failed : SwapStep::stopped;
 }
 
 SwapRecovery finish_interrupted_swap(platform::Disk& disk) {
-  std::optional<std::string> text = disk.read_work_file(swap_intent_file);
-  if (!text) return SwapRecovery::none;
-  std::optional<SwapIntent> intent = decode_swap_intent(*text);
+  platform::WorkFileText text = disk.read_work_file(swap_intent_file);
+  if (text.presence == platform::Presence::absent) return SwapRecovery::none;
+  // A record that cannot be read is no record that is not there.
+  if (text.presence == platform::Presence::unknown) return SwapRecovery::stuck;
+  std::optional<SwapIntent> intent = decode_swap_intent(text.text);
   // FILENAME.DAT is written only after the record is whole on the disk, so a torn record
   // means nothing has changed yet.
   if (!intent) {
     return disk.remove_work_file(swap_intent_file) ? SwapRecovery::discarded : SwapRecovery::stuck;
   }
-  if (finish_swap(disk, *intent)) return SwapRecovery::finished;
+  SwapStep step = finish_swap(disk, *intent);
+  if (step == SwapStep::done) return SwapRecovery::finished;
+  if (step == SwapStep::stopped) return SwapRecovery::stuck;
   return undo_swap(disk, *intent) ? SwapRecovery::undone : SwapRecovery::stuck;
 }
 

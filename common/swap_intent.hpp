@@ -36,18 +36,26 @@ std::optional<SwapIntent> decode_swap_intent(std::string_view text);
 // The renames of `candidates` that will be done, in order, on the directory as it is now:
 // a rename whose source is missing, or whose target exists once the renames before it are
 // done, is left out, as the swap itself would skip it. So every planned rename has a
-// source that exists and a target that does not at the moment it is done.
-std::vector<PlannedRename> plan_renames(const platform::Disk& disk,
-                                        const std::vector<PlannedRename>& candidates);
+// source that exists and a target that does not at the moment it is done. Nothing when a
+// lookup fails: a file that could not be looked up is never planned as missing.
+std::optional<std::vector<PlannedRename>> plan_renames(
+    const platform::Disk& disk, const std::vector<PlannedRename>& candidates);
+
+// How a swap, or a step of it, went.
+enum class SwapStep {
+  done,
+  failed,   // a write or rename did not work; the swap was undone, the files are as they were
+  stopped,  // a lookup or read failed, or the undoing did: the swap stays where it is, with
+            // its intent record, and the next program's start finishes or undoes it
+};
 
 // Does every planned rename that is not yet done: one whose source is still there and whose
 // target is free. A planned rename whose source is gone was done before (its target may
-// since have been moved on by a later rename, or be in use again). False when one fails.
-bool do_planned_renames(platform::Disk& disk, const std::vector<PlannedRename>& renames);
+// since have been moved on by a later rename, or be in use again).
+SwapStep do_planned_renames(platform::Disk& disk, const std::vector<PlannedRename>& renames);
 
-// Carries out the swap. False when FILENAME.DAT cannot be written or a rename fails; the
-// swap is then undone and the files are as they were.
-bool carry_out_swap(platform::Disk& disk, const SwapIntent& intent);
+// Carries out the swap; the disk's last error says why it did not end as done.
+SwapStep carry_out_swap(platform::Disk& disk, const SwapIntent& intent);
 
 enum class SwapRecovery {
   none,      // no intent record

@@ -35,8 +35,8 @@ std::vector<PlannedRename> krv_for_abc() {
 Files swapped_directory() {
   TestMachine t;
   lay_out_two_sets(t);
-  SwapIntent intent{"KRV", "ABC", common::plan_renames(t.disk, krv_for_abc())};
-  EXPECT_TRUE(common::carry_out_swap(t.disk, intent));
+  SwapIntent intent{"KRV", "ABC", common::plan_renames(t.disk, krv_for_abc()).value()};
+  EXPECT_EQ(common::carry_out_swap(t.disk, intent), common::SwapStep::done);
   return t.contents();
 }
 
@@ -94,7 +94,7 @@ TEST(SwapIntent, SwapStoppedAtAnyStepIsFinishedByTheNextProgram) {
     SCOPED_TRACE(done);
     TestMachine t;
     lay_out_two_sets(t);
-    SwapIntent intent{"KRV", "ABC", common::plan_renames(t.disk, plan)};
+    SwapIntent intent{"KRV", "ABC", common::plan_renames(t.disk, plan).value()};
     ASSERT_TRUE(t.disk.write_work_file(common::swap_intent_file, encode_swap_intent(intent)));
     if (done > 0) {
       ASSERT_TRUE(common::write_set_name(t.disk, "ABC"));
@@ -127,7 +127,7 @@ TEST(SwapIntent, SwapThatCannotBeFinishedIsUndone) {
     TestMachine t;
     lay_out_two_sets(t);
     Files before = t.contents();
-    const std::vector<PlannedRename> plan = common::plan_renames(t.disk, krv_for_abc());
+    const std::vector<PlannedRename> plan = common::plan_renames(t.disk, krv_for_abc()).value();
     ASSERT_TRUE(t.disk.write_work_file(common::swap_intent_file,
                                        common::encode_swap_intent({"KRV", "ABC", plan})));
     ASSERT_TRUE(common::write_set_name(t.disk, "ABC"));
@@ -152,8 +152,9 @@ TEST(SwapIntent, NameThatCannotBeWrittenMovesNothing) {
   std::filesystem::remove(t.directory.path() / "FILENAME.DAT");
   std::filesystem::create_directory(t.directory.path() / "FILENAME.DAT");
   Files before = t.contents();
-  EXPECT_FALSE(
-      common::carry_out_swap(t.disk, {"KRV", "ABC", common::plan_renames(t.disk, krv_for_abc())}));
+  EXPECT_EQ(common::carry_out_swap(
+                t.disk, {"KRV", "ABC", common::plan_renames(t.disk, krv_for_abc()).value()}),
+            common::SwapStep::failed);
   EXPECT_EQ(t.contents(), before);
 }
 

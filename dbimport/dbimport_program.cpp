@@ -7,6 +7,7 @@
 #include "common/config_record.hpp"
 #include "common/data_directory.hpp"
 #include "common/data_set.hpp"
+#include "common/fixed_text.hpp"
 #include "common/swap_intent.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/sw_update_conversion.hpp"
@@ -31,6 +32,16 @@ struct SetInUse {
   common::ConfigRecord config;
   std::string set_name;
 };
+
+// The set name in FILENAME.DAT, "" for one that can be no set name; false when it cannot
+// be read.
+bool read_set_name_or_none(platform::Disk& disk, std::string& name) {
+  std::string record;
+  if (!common::read_set_name_record(disk, record)) return false;
+  name = common::trim_blanks(record);
+  if (!common::is_set_name(name)) name.clear();
+  return true;
+}
 
 // FILENAME.DAT is not created by the check: an import of SW_UPD.DBF leaves it as it is.
 SetInUse read_set_in_use(platform::Disk& disk) {
@@ -60,12 +71,17 @@ void import_wv_update(platform::Machine& machine) {
   std::vector<common::PlannedRename> renames = common::store_renames(krv_set_name);
   renames.push_back({std::string(wv_set_name) + std::string(common::config_file_name),
                      std::string(common::config_file_name)});
-  common::SwapIntent swap{common::read_set_name(machine.disk), std::string(wv_set_name),
-                          common::plan_renames(machine.disk, renames)};
-  if (!common::is_set_name(swap.name_before)) swap.name_before.clear();
-  if (!common::carry_out_swap(machine.disk, swap)) {
+  std::string name_before;
+  common::SwapStep step = common::SwapStep::failed;
+  if (read_set_name_or_none(machine.disk, name_before)) {
+    if (auto planned = common::plan_renames(machine.disk, renames)) {
+      step =
+          common::carry_out_swap(machine.disk, {name_before, std::string(wv_set_name), *planned});
+    }
+  }
+  if (step != common::SwapStep::done) {
     show_refusal(machine.console,
-                 "Data sets not swapped (" + machine.disk.last_error() + "); nothing imported");
+                 common::swap_refusal_text(step, machine.disk.last_error()) + "; nothing imported");
     return;
   }
   convert_wv_update(machine);

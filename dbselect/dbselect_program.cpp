@@ -1,5 +1,6 @@
 #include "dbselect/dbselect_program.hpp"
 
+#include <optional>
 #include <string_view>
 
 #include "common/data_directory.hpp"
@@ -63,22 +64,50 @@ bool confirm_new_set(platform::Console& console, const std::string& chosen_name)
   return platform::is_letter_key(answer, 'Y');
 }
 
+// Why a swap did not end as done, on the whole command row.
+void say_swap_refusal(platform::Machine& machine, common::SwapStep step) {
+  say_refusal(machine.console,
+              common::fixed_text(common::swap_refusal_text(step, machine.disk.last_error()),
+                                 platform::text_columns));
+}
+
+void swap_and_tell(platform::Machine& machine, const std::string& current_name,
+                   const std::string& chosen_name) {
+  common::SwapStep step = swap_data_sets(machine.disk, current_name, chosen_name);
+  if (step != common::SwapStep::done) say_swap_refusal(machine, step);
+}
+
 // One pass from the reading of FILENAME.DAT to the swap. True when the screen is to be
 // shown again: after the new-set question, whatever its answer.
 bool select_once(platform::Machine& machine) {
-  std::string current_name = read_current_name(machine.disk);
+  std::optional<std::string> name_in_use = read_current_name(machine.disk);
+  if (!name_in_use) {
+    // An unreadable name is no unnamed set: nothing is stored under TEMP.
+    say_refusal(machine.console,
+                common::fixed_text(std::string(common::set_name_file) + " cannot be read (" +
+                                       machine.disk.last_error() + ")",
+                                   platform::text_columns));
+    return false;
+  }
+  const std::string& current_name = *name_in_use;
   draw_selector_screen(machine.console, current_name, stored_set_names(machine.disk.list_dat()));
   std::string chosen_name;
   if (!ask_for_name(machine.console, current_name, chosen_name)) {
-    swap_data_sets(machine.disk, current_name, chosen_name);
+    swap_and_tell(machine, current_name, chosen_name);
     return false;
   }
   if (chosen_name == current_name) {
     say_refusal(machine.console, already_in_use_text);
     return false;
   }
-  if (machine.disk.exists(chosen_name + std::string(common::config_file_name))) {
-    swap_data_sets(machine.disk, current_name, chosen_name);
+  platform::Presence stored =
+      machine.disk.presence(chosen_name + std::string(common::config_file_name));
+  if (stored == platform::Presence::unknown) {
+    say_swap_refusal(machine, common::SwapStep::failed);
+    return false;
+  }
+  if (stored == platform::Presence::present) {
+    swap_and_tell(machine, current_name, chosen_name);
     return false;
   }
   // No stored set of that name: made when the user says so, and the screen comes back.
@@ -91,7 +120,7 @@ bool select_once(platform::Machine& machine) {
     return true;
   }
   if (common::create_data_set(machine.disk, chosen_name)) {
-    swap_data_sets(machine.disk, current_name, chosen_name);
+    swap_and_tell(machine, current_name, chosen_name);
   }
   return true;
 }

@@ -248,6 +248,21 @@ TEST_F(SelectorTest, NameFileThatHoldsNoSetNameCountsAsBlank) {
   EXPECT_EQ(t.read_file("SWDB.DAT"), bytes_of("WV broadcasts"));
 }
 
+// A FILENAME.DAT that cannot be read is no blank name: no set is stored under TEMP, and
+// the command row says why, with a beep.
+TEST_F(SelectorTest, UnreadableNameFileStoresNothingUnderTemp) {
+  std::filesystem::remove(t.directory.path() / "FILENAME.DAT");
+  std::filesystem::create_directory(t.directory.path() / "FILENAME.DAT");
+  Files before = t.contents();
+  keys("WV{Enter}");
+  EXPECT_EQ(run(), "started WV");
+  EXPECT_EQ(t.contents(), before);
+  ASSERT_FALSE(t.console.messages().empty());
+  EXPECT_EQ(t.console.messages().front().rfind("FILENAME.DAT cannot be read (", 0), 0u)
+      << t.console.messages().front();
+  EXPECT_EQ(t.console.beep_count(), 1);
+}
+
 // Files that may only be read, checked in a child as user 65534 (root writes them anyway).
 // Read-only files of either set are moved like any other: the swap renames them, and
 // every content arrives under its own set's name.

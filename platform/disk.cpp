@@ -82,9 +82,12 @@ bool is_regular_or_refuse(std::string& reason, mode_t mode, const std::string& e
 
 // The entries that stand for a DOS name: normally one or none; two or more are twins
 // that differ only in case, and no operation guesses between them.
+// A directory that cannot be read (EIO, EMFILE, ENOMEM) gives a failed lookup, which is
+// never taken for a missing file: `error` keeps its errno.
 struct Lookup {
   std::optional<std::string> entry;
   std::optional<std::string> twin;
+  int error = 0;
 };
 
 Lookup look_up(const std::filesystem::path& root, std::string_view name) {
@@ -92,8 +95,14 @@ Lookup look_up(const std::filesystem::path& root, std::string_view name) {
   if (!is_dos_name(name)) return found;
   std::string wanted = upper_case(name);
   DIR* directory = ::opendir(root.c_str());
-  if (directory == nullptr) return found;
-  while (dirent* entry = ::readdir(directory)) {
+  if (directory == nullptr) {
+    found.error = errno;
+    return found;
+  }
+  while (true) {
+    errno = 0;
+    dirent* entry = ::readdir(directory);
+    if (entry == nullptr) break;
     std::string_view entry_name(entry->d_name);
     if (!is_dos_name(entry_name) || upper_case(entry_name) != wanted) continue;
     if (found.entry) {
@@ -102,8 +111,18 @@ Lookup look_up(const std::filesystem::path& root, std::string_view name) {
       found.entry = std::string(entry_name);
     }
   }
+  found.error = errno;
   ::closedir(directory);
+  if (found.error != 0) found.entry = found.twin = std::nullopt;
   return found;
+}
+
+// False, with the reason, for a lookup that failed.
+bool is_known_or_note(std::string& reason, const Lookup& found) {
+  if (found.error == 0) return true;
+  reason = std::string("read directory: ") + std::strerror(found.error);
+  errno = found.error;
+  return false;
 }
 
 // False, refusing, for twins.
@@ -277,7 +296,9 @@ File Disk::reporting_here(File file) const {
 
 std::optional<std::string> Disk::find(std::string_view name) const {
   Lookup found = look_up(root_, name);
-  if (!is_single_or_refuse(*last_error_, found)) return std::nullopt;
+  if (!is_known_or_note(*last_error_, found) || !is_single_or_refuse(*last_error_, found)) {
+    return std::nullopt;
+  }
   return found.entry;
 }
 
@@ -287,7 +308,9 @@ int Disk::open_created(std::string_view name, int flags) {
     return -1;
   }
   Lookup found = look_up(root_, name);
-  if (!is_single_or_refuse(*last_error_, found)) return -1;
+  if (!is_known_or_note(*last_error_, found) || !is_single_or_refuse(*last_error_, found)) {
+    return -1;
+  }
   std::string entry = found.entry.value_or(upper_case(name));
   std::string path = (root_ / entry).string();
   // Devices are not opened at all (an open may rewind a tape); a directory is left to the
@@ -344,10 +367,17 @@ ByteFile Disk::open_bytes(std::string_view name) {
   return reporting_here(ByteFile(descriptor));
 }
 
-bool Disk::exists(std::string_view name) const { return look_up(root_, name).entry.has_value(); }
+bool Disk::exists(std::string_view name) const { return presence(name) == Presence::present; }
+
+Presence Disk::presence(std::string_view name) const {
+  Lookup found = look_up(root_, name);
+  if (!is_known_or_note(*last_error_, found)) return Presence::unknown;
+  return found.entry ? Presence::present : Presence::absent;
+}
 
 bool Disk::remove(std::string_view name) {
   Lookup found = look_up(root_, name);
+  if (!is_known_or_note(*last_error_, found)) return false;
   if (!found.entry) {
     *last_error_ = std::string(name) + ": no such file";
     return false;
@@ -364,6 +394,7 @@ bool Disk::remove(std::string_view name) {
 
 bool Disk::rename(std::string_view from, std::string_view to) {
   Lookup source = look_up(root_, from);
+  if (!is_known_or_note(*last_error_, source)) return false;
   if (!source.entry || !is_dos_name(to)) {
     *last_error_ = std::string(from) + " -> " + std::string(to) + ": no such file or invalid name";
     return false;
@@ -371,7 +402,9 @@ bool Disk::rename(std::string_view from, std::string_view to) {
   if (!is_single_or_refuse(*last_error_, source)) return false;
   if (!is_regular_entry_or_refuse(*source.entry)) return false;
   std::string from_path = (root_ / *source.entry).string();
-  if (exists(to)) {
+  Presence target = presence(to);
+  if (target == Presence::unknown) return false;
+  if (target == Presence::present) {
     *last_error_ = std::string(to) + ": file exists";
     return false;
   }
@@ -468,7 +501,8 @@ bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
   Lookup target = look_up(root_, name);
   std::string note_text;
   for (const std::string& file : obsolete) note_text += file + "\n";
-  if (!synced || path.empty() || !is_single_or_refuse(*last_error_, target) ||
+  if (!synced || path.empty() || !is_known_or_note(*last_error_, target) ||
+      !is_single_or_refuse(*last_error_, target) ||
       (target.entry && !is_regular_entry_or_refuse(*target.entry)) ||
       !write_work_file(note, note_text)) {
     remove_replacement(name);
@@ -481,42 +515,72 @@ bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
     remove_work_file(note);
     return false;
   }
-  // The rename is done; what follows is reported when it fails, never undone.
+  // The rename is done; what follows is reported when it fails, never undone. The note
+  // stays until every obsolete file is gone: the next start deletes what is left.
   sync_directory();
-  for (const std::string& file : obsolete) remove(file);
-  remove_work_file(note);
+  if (remove_all_present(obsolete)) remove_work_file(note);
   return true;
 }
 
 bool Disk::finish_replacement(std::string_view name) {
   std::string note = obsolete_note_name(name);
-  std::optional<std::string> obsolete = read_work_file(note);
+  WorkFileText obsolete = read_work_file(note);
+  if (obsolete.presence == Presence::unknown) return false;
   std::string path = work_path(replacement_name(name));
   struct stat info {};
-  bool renamed = obsolete && ::lstat(path.c_str(), &info) != 0;
+  bool renamed = obsolete.presence == Presence::present && ::lstat(path.c_str(), &info) != 0;
   if (renamed) {
-    std::istringstream files(*obsolete);
-    std::string file;
-    while (std::getline(files, file)) {
-      if (exists(file)) remove(file);
-    }
+    std::vector<std::string> files;
+    std::istringstream lines(obsolete.text);
+    for (std::string file; std::getline(lines, file);) files.push_back(file);
+    if (!remove_all_present(files)) return false;
   }
   return remove_replacement(name) && remove_work_file(note);
+}
+
+bool Disk::remove_all_present(const std::vector<std::string>& names) {
+  bool removed = true;
+  for (const std::string& file : names) {
+    Presence there = presence(file);
+    if (there == Presence::unknown || (there == Presence::present && !remove(file))) {
+      removed = false;
+    }
+  }
+  return removed;
+}
+
+bool Disk::is_regular_work_file_or_absent(const std::string& path, std::string_view name) const {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return true;
+    note_errno(name);
+    return false;
+  }
+  return is_regular_or_refuse(*last_error_, info.st_mode, std::string(name));
 }
 
 bool Disk::remove_replacement(std::string_view name) {
   if (!is_dos_name(name)) return false;
   std::string path = work_path(replacement_name(name));
+  if (!is_regular_work_file_or_absent(path, replacement_name(name))) return false;
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool Disk::write_work_file(std::string_view name, std::string_view text) {
   std::string path = work_path(name);
-  if (path.empty()) return false;
-  int descriptor =
-      open_file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+  if (path.empty() || !is_regular_work_file_or_absent(path, name)) return false;
+  // Opened as every data file is: a FIFO or device put there meanwhile neither blocks the
+  // open nor is written.
+  int descriptor = open_file(
+      path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
   if (descriptor < 0) {
     note_errno(name);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0 ||
+      !is_regular_or_refuse(*last_error_, info.st_mode, std::string(name))) {
+    close_descriptor(descriptor);
     return false;
   }
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -530,28 +594,41 @@ bool Disk::write_work_file(std::string_view name, std::string_view text) {
   return true;
 }
 
-std::optional<std::string> Disk::read_work_file(std::string_view name) const {
+WorkFileText Disk::read_work_file(std::string_view name) const {
   constexpr std::size_t largest_work_file = 64 * 1024;
   std::string path = work_path(name);
-  if (path.empty()) return std::nullopt;
+  if (path.empty()) return {};
   int descriptor = open_file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
-  if (descriptor < 0) return std::nullopt;
+  if (descriptor < 0) {
+    if (errno == ENOENT) return {};
+    if (errno == ELOOP) {
+      refuse(*last_error_, std::string(name) + " is a symbolic link, not a regular file");
+    } else {
+      note_errno(name);
+    }
+    return {Presence::unknown, ""};
+  }
+  WorkFileText read{Presence::unknown, ""};
   struct stat info {};
-  std::optional<std::string> text;
-  if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
-      static_cast<std::size_t>(info.st_size) <= largest_work_file) {
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  if (::fstat(descriptor, &info) != 0) {
+    note_errno(name);
+  } else if (is_regular_or_refuse(*last_error_, info.st_mode, std::string(name))) {
+    std::string bytes(std::min(static_cast<std::size_t>(info.st_size), largest_work_file), '\0');
     ssize_t got =
         read_at(descriptor, reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), 0);
-    if (got >= 0) text = bytes.substr(0, static_cast<std::size_t>(got));
+    if (got < 0) {
+      note_errno(name);
+    } else {
+      read = {Presence::present, bytes.substr(0, static_cast<std::size_t>(got))};
+    }
   }
   close_descriptor(descriptor);
-  return text;
+  return read;
 }
 
 bool Disk::remove_work_file(std::string_view name) {
   std::string path = work_path(name);
-  if (path.empty()) return false;
+  if (path.empty() || !is_regular_work_file_or_absent(path, name)) return false;
   // What was done while the file stood is on the disk before the file goes.
   if (!sync_directory()) return false;
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {

@@ -124,6 +124,16 @@ class ByteFile {
   FailureReason reason_;
 };
 
+// Whether a file of a name is there. `unknown` when the directory or the file could not be
+// read (EIO, EMFILE, ENOMEM, or no regular file there): never taken for "no such file".
+enum class Presence { absent, present, unknown };
+
+// What read_work_file found: the text of a work file that is there.
+struct WorkFileText {
+  Presence presence = Presence::absent;
+  std::string text;
+};
+
 class Disk {
  public:
   explicit Disk(std::filesystem::path root);
@@ -132,6 +142,8 @@ class Disk {
   // Why the last failing operation of this disk, or of a file it opened, failed, in the
   // platform's words ("No such file or directory", "invalid DOS file name: A/B").
   const std::string& last_error() const { return *last_error_; }
+  // Puts back an earlier reason: a caller that set right what failed reports the failure.
+  void note_failure(std::string reason) { *last_error_ = std::move(reason); }
 
   // Opens for random access; a missing file is created empty (with the upper-case name).
   // A file that may be read but not written is opened for reading only, and writes through
@@ -141,7 +153,10 @@ class Disk {
   // Opens for byte reads; a missing file is created empty, as the record open does.
   ByteFile open_bytes(std::string_view name);
 
+  // True when a file of the name is there; false also when the lookup failed.
   bool exists(std::string_view name) const;
+  // The same with a failed lookup told apart (last_error() says why).
+  Presence presence(std::string_view name) const;
   bool remove(std::string_view name);
   // Fails, changing nothing, when the source is missing or any file of the target name
   // exists; it never replaces a file, also not in a race.
@@ -170,9 +185,10 @@ class Disk {
 
   // Work files (names that are no DOS names, without a path separator): written whole and
   // synced together with the directory, read whole, and removed only once the directory
-  // is synced (so that what was done while the file stood cannot be lost after it).
+  // is synced (so that what was done while the file stood cannot be lost after it). Only
+  // regular files are taken: anything else under a work file's name is refused, naming it.
   bool write_work_file(std::string_view name, std::string_view text);
-  std::optional<std::string> read_work_file(std::string_view name) const;
+  WorkFileText read_work_file(std::string_view name) const;
   bool remove_work_file(std::string_view name);
 
   // The lock of the data directory for a program that changes files (see DirectoryLock).
@@ -184,6 +200,10 @@ class Disk {
   // replacements move or remove only regular files).
   bool is_regular_entry_or_refuse(const std::string& entry) const;
   std::string work_path(std::string_view name) const;
+  // True when the work file at `path` is a regular file or not there; refuses anything else.
+  bool is_regular_work_file_or_absent(const std::string& path, std::string_view name) const;
+  // Removes those of the files that are there; false when one stays or cannot be looked up.
+  bool remove_all_present(const std::vector<std::string>& names);
   bool sync_directory();
   void note_errno(std::string_view what) const;
   // A file opened here, which then reports its failures here too.

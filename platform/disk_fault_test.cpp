@@ -451,16 +451,59 @@ TEST(Replacement, TwinsAreNotReplaced) {
   EXPECT_EQ(t.read("swdb.dat"), bytes_of("lower"));
 }
 
+// An obsolete file that cannot be deleted (here a directory of its name, which no
+// operation removes) keeps the note: the next start deletes the file once it can.
+TEST(Replacement, ObsoleteFileThatStaysKeepsTheNote) {
+  NestedDisk t;
+  t.write("SWDB.DAT", bytes_of("old"));
+  std::filesystem::create_directory(t.root / "INDX.DAT");
+  platform::RecordFile replacement = t.disk.create_replacement("SWDB.DAT", 121);
+  ASSERT_TRUE(replacement.write_run(1, bytes_of(std::string(121, 'n'))));
+  EXPECT_TRUE(t.disk.commit_replacement(replacement, "SWDB.DAT", {"INDX.DAT"}));
+  EXPECT_EQ(t.entries(), (Names{"INDX.DAT", "SWDB.DAT", "SWDB.DAT.obsolete"}));
+  EXPECT_FALSE(t.disk.finish_replacement("SWDB.DAT"));
+  EXPECT_EQ(t.entries(), (Names{"INDX.DAT", "SWDB.DAT", "SWDB.DAT.obsolete"}));
+  std::filesystem::remove(t.root / "INDX.DAT");
+  t.write("INDX.DAT", bytes_of("index of the old database"));
+  EXPECT_TRUE(t.disk.finish_replacement("SWDB.DAT"));
+  EXPECT_EQ(t.entries(), Names{"SWDB.DAT"});
+  EXPECT_EQ(t.read("SWDB.DAT"), bytes_of(std::string(121, 'n')));
+}
+
+// Anything but a regular file under a work file's name is neither opened (a FIFO would
+// block the open) nor replaced nor removed: each operation fails, naming it.
+TEST(WorkFile, OnlyRegularFilesAreTaken) {
+  using testing_support::Impostor;
+  for (Impostor kind : {Impostor::fifo, Impostor::directory, Impostor::dangling_symlink,
+                        Impostor::symlink_outside}) {
+    for (const char* name : {"SET-SWAP.intent", "SWDB.DAT.obsolete"}) {
+      SCOPED_TRACE(testing_support::describe(kind) + " " + name);
+      NestedDisk t;
+      std::filesystem::path outside = t.scratch.path() / "OUTSIDE";
+      std::filesystem::create_directory(outside);
+      ASSERT_TRUE(testing_support::make_impostor(t.root, name, kind, outside));
+      platform::WorkFileText read = t.disk.read_work_file(name);
+      EXPECT_EQ(read.presence, platform::Presence::unknown);
+      EXPECT_NE(t.disk.last_error().find(name), std::string::npos) << t.disk.last_error();
+      EXPECT_FALSE(t.disk.write_work_file(name, "text"));
+      EXPECT_NE(t.disk.last_error().find(name), std::string::npos) << t.disk.last_error();
+      EXPECT_FALSE(t.disk.remove_work_file(name));
+      EXPECT_TRUE(testing_support::impostor_kept(t.root, name, kind));
+      EXPECT_TRUE(testing_support::outside_untouched(outside));
+    }
+  }
+}
+
 TEST(WorkFile, OnlyNamesThatAreNoDosNames) {
   NestedDisk t;
   EXPECT_TRUE(t.disk.write_work_file("SET-SWAP.intent", "text"));
-  EXPECT_EQ(t.disk.read_work_file("SET-SWAP.intent"), "text");
+  EXPECT_EQ(t.disk.read_work_file("SET-SWAP.intent").text, "text");
   EXPECT_TRUE(t.disk.list_dat().empty());
   for (const char* name : {"COM.DAT", "../X.intent", "", ".", ".."}) {
     EXPECT_FALSE(t.disk.write_work_file(name, "text")) << name;
   }
   EXPECT_TRUE(t.disk.remove_work_file("SET-SWAP.intent"));
-  EXPECT_FALSE(t.disk.read_work_file("SET-SWAP.intent"));
+  EXPECT_EQ(t.disk.read_work_file("SET-SWAP.intent").presence, platform::Presence::absent);
   EXPECT_TRUE(t.entries().empty());
   EXPECT_TRUE(t.nothing_outside_root());
 }
