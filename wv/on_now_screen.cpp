@@ -28,8 +28,8 @@ constexpr int receiver_row = 24;
 
 constexpr std::string_view title = "WV  -  ON THE AIR NOW";
 constexpr std::string_view headings = "MHz       Time       Title                      Notes";
-constexpr std::string_view paging_keys = "PgDn ] next page   PgUp [ previous page   Esc menu";
-constexpr std::string_view menu_key = "Esc menu";
+constexpr std::string_view paging_keys = "PgDn ] next page   PgUp [ previous page   Esc/Q menu";
+constexpr std::string_view menu_key = "Esc/Q menu";
 constexpr std::string_view missing_database = "There is no broadcast database (SWDB.DAT) in use.";
 constexpr std::string_view empty_database = "The broadcast database (SWDB.DAT) is empty.";
 constexpr const char* day_names[] = {"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -139,22 +139,56 @@ void listen_to(platform::Machine& machine, ReceiverMonitor* receiver,
   if (!named || (receiver != nullptr && !request)) machine.console.beep();
 }
 
+bool is_leave_key(const std::string& key) {
+  return platform::is_key(key, platform::key_escape) || platform::is_letter_key(key, 'Q');
+}
+
+bool same_minute(const platform::UtcTime& a, const platform::UtcTime& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+         a.minute == b.minute;
+}
+
+// The broadcasts on the air at `now`; the highlight stays on its row while there are still
+// that many.
+void set_time(OnNow& on_now, const std::vector<common::BroadcastRecord>& records,
+              const platform::UtcTime& now, std::size_t& highlight) {
+  on_now.now = now;
+  on_now.on_air = on_air(records, now);
+  highlight = on_now.on_air.empty() ? 0 : std::min(highlight, on_now.on_air.size() - 1);
+}
+
+// Waits for a key, keeping the receiver's line current and looking at the clock between
+// looks for a key: a new minute redraws the screen with what is on the air then.
+std::string next_key(platform::Console& console, ReceiverStatusLine& status, OnNow& on_now,
+                     const std::vector<common::BroadcastRecord>& records,
+                     std::size_t& highlight) {
+  while (true) {
+    std::string key = console.inkey();
+    if (!key.empty()) return key;
+    status.idle(console);
+    platform::UtcTime now = console.utc_now();
+    if (same_minute(now, on_now.now)) continue;
+    set_time(on_now, records, now, highlight);
+    draw_page(console, on_now, highlight);
+    status.draw(console);
+  }
+}
+
 }  // namespace
 
 void show_on_now(platform::Machine& machine, ReceiverMonitor* receiver) {
   OnNow on_now;
-  on_now.now = machine.console.utc_now();
   std::vector<common::BroadcastRecord> records;
   on_now.database_found = common::read_broadcast_database(machine.disk, records);
   on_now.database_records = records.size();
-  on_now.on_air = on_air(records, on_now.now);
   std::size_t highlight = 0;
+  set_time(on_now, records, machine.console.utc_now(), highlight);
   ReceiverStatusLine status(receiver, receiver_row, list_column, list_width);
   draw_page(machine.console, on_now, highlight);
   status.draw(machine.console);
   while (true) {
-    std::string key = status.wait_key(machine.console);
-    if (platform::is_key(key, platform::key_escape)) return;
+    std::string key = next_key(machine.console, status, on_now, records, highlight);
+    if (is_leave_key(key)) return;
     if (platform::is_key(key, platform::key_enter) && !on_now.on_air.empty())
       listen_to(machine, receiver, on_now.on_air[highlight]);
     std::size_t next = moved_highlight(key, highlight, on_now.on_air.size());

@@ -20,13 +20,15 @@ std::string answering_text(const ReceiverSnapshot& snapshot) {
                   static_cast<double>(reading.frequency_hz) / 1e6);
     return text;
   }
+  // A mode the suite has no code for is named with the mode it is coded as.
+  SuiteMode mode = suite_mode_of(reading.mode, reading.passband_hz);
+  std::string mode_text = reading.mode;
+  if (!mode.exact) mode_text += " (as " + std::string(mode.mode) + ")";
   std::snprintf(text, sizeof text, "%.5f MHz  %s  %.1f kHz",
-                static_cast<double>(reading.frequency_hz) / 1e6, reading.mode.c_str(),
+                static_cast<double>(reading.frequency_hz) / 1e6, mode_text.c_str(),
                 static_cast<double>(reading.passband_hz) / 1e3);
   std::string line = text;
   if (reading.strength_db) line += "  " + s_meter_text(*reading.strength_db);
-  SuiteMode mode = suite_mode_of(reading.mode, reading.passband_hz);
-  if (!mode.exact) line += "  (" + reading.mode + " coded as " + std::string(mode.mode) + ")";
   if (!snapshot.tune_error.empty()) line += "  tuning failed: " + snapshot.tune_error;
   return line;
 }
@@ -71,8 +73,23 @@ void ReceiverStatusLine::draw(platform::Console& console) {
   console.locate(row, column);
 }
 
+void ReceiverStatusLine::clear(platform::Console& console) {
+  shown_.assign(static_cast<std::size_t>(width_), ' ');
+  int row = console.cursor_row(), column = console.cursor_column();
+  write_in_colour(console, row_, column_, text_foreground, shown_);
+  console.locate(row, column);
+}
+
 void ReceiverStatusLine::refresh(platform::Console& console) {
   if (text() != shown_) draw(console);
+}
+
+void ReceiverStatusLine::idle(platform::Console& console) {
+  if (monitor_ == nullptr) {
+    console.pause_seconds(1);
+    return;
+  }
+  refresh(console);
 }
 
 std::string ReceiverStatusLine::wait_key(platform::Console& console) {

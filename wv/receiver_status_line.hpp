@@ -10,7 +10,8 @@
 
 namespace wv {
 
-// "Receiver: 9.65000 MHz  AM  6.0 kHz  S9+10 dB", "Receiver: not answering (REASON)",
+// "Receiver: 9.65000 MHz  AM  6.0 kHz  S9+10 dB" (a mode without a code of the suite as
+// "WFM (as FM)"), "Receiver: not answering (REASON)",
 // "Receiver: connecting", or "Receiver: no link" for no snapshot.
 std::string receiver_status_text(const std::optional<ReceiverSnapshot>& snapshot);
 
@@ -28,10 +29,15 @@ class ReceiverStatusLine {
   // WV's text colours; the cursor is left where it was.
   void draw(platform::Console& console);
   void refresh(platform::Console& console);
+  // Blanks the line, before another program draws over the screen.
+  void clear(platform::Console& console);
 
   // The next key. Without a receiver it simply waits; with one it looks for a key in short
   // waits and keeps the line current in between.
   std::string wait_key(platform::Console& console);
+  // Between two looks for a key that found none: without a receiver a pause of a second
+  // (which a key ends), with one a refresh of the line (the look itself waited a little).
+  void idle(platform::Console& console);
 
  private:
   std::string text() const;

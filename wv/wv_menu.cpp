@@ -1,6 +1,7 @@
 #include "wv/wv_menu.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "platform/cp437.hpp"
 #include "wv/on_now_screen.hpp"
@@ -28,39 +29,50 @@ constexpr MenuEntry entries[] = {
     {'4', "linkmode", "Terminal-link settings of every data set", true},
 };
 
-constexpr int first_entry_row = 8;
-constexpr int on_now_row = 18;
+// The menu keeps to rows 1 to 8 and the prompt row: the programs started from it draw
+// over this screen, dbimport asking on row 9 and dbselect using rows 9 to 13 and 15 on,
+// so none of them writes on a row that still shows the menu's text.
+constexpr int title_row = 1;
+constexpr int first_entry_row = 3;
 constexpr char on_now_key = 'N';
-constexpr int note_row = 20;
-constexpr int receiver_row = 22, receiver_column = 14, receiver_width = 66;
+constexpr int note_row = 24;
+constexpr int prompt_row = 25;
+constexpr std::string_view prompt = "Press 1, 2, 3, 4, N or Q";
+// The receiver's line stands on the prompt row, right of the prompt.
+constexpr int receiver_column = 27, receiver_width = 54;
+
+void write_entry(platform::Console& console, int row, char key, std::string_view name,
+                 std::string_view description) {
+  write_in_colour(console, row, 14, key_foreground, std::string(1, key));
+  write_in_colour(console, row, 18, text_foreground, name);
+  write_in_colour(console, row, 30, text_foreground, description);
+}
+
+void place_cursor_after_prompt(platform::Console& console) {
+  console.color(text_foreground, screen_background);
+  console.locate(prompt_row, static_cast<int>(prompt.size()) + 1);
+}
 
 void draw_menu(platform::Console& console) {
   console.screen_text();
   console.color(text_foreground, screen_background);
   console.cls();
-  write_in_colour(console, 3, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
-  write_in_colour(console, 4, 27, title_foreground,
+  write_in_colour(console, title_row, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
+  write_in_colour(console, title_row + 1, 27, title_foreground,
                   std::string(27, platform::cp437::double_horizontal));
   int row = first_entry_row;
   for (const MenuEntry& entry : entries) {
-    write_in_colour(console, row, 14, key_foreground, std::string(1, entry.key));
-    write_in_colour(console, row, 18, text_foreground, std::string(entry.program));
-    write_in_colour(console, row, 30, text_foreground, std::string(entry.description));
-    row += 2;
+    write_entry(console, row++, entry.key, entry.program, entry.description);
   }
-  write_in_colour(console, row, 14, key_foreground, "Q");
-  write_in_colour(console, row, 18, text_foreground, "Quit");
-  write_in_colour(console, on_now_row, 14, key_foreground, std::string(1, on_now_key));
-  write_in_colour(console, on_now_row, 18, text_foreground, "on now");
-  write_in_colour(console, on_now_row, 30, text_foreground, "Broadcasts on the air now (UTC)");
-  write_in_colour(console, 25, 1, text_foreground, "Press 1, 2, 3, 4 or Q");
-  console.locate(25, 22);
+  write_entry(console, row++, on_now_key, "on now", "Broadcasts on the air now (UTC)");
+  write_entry(console, row, 'Q', "Quit", "");
+  write_in_colour(console, prompt_row, 1, text_foreground, prompt);
+  place_cursor_after_prompt(console);
 }
 
 void show_note(platform::Console& console, const std::string& note) {
   write_in_colour(console, note_row, 14, note_foreground, note);
-  console.color(text_foreground, screen_background);
-  console.locate(25, 22);
+  place_cursor_after_prompt(console);
 }
 
 const MenuEntry* entry_for(const std::string& key) {
@@ -72,11 +84,14 @@ const MenuEntry* entry_for(const std::string& key) {
 
 // The receiver's last state goes into TEMP.DAT as WV ends, and the link is closed; a file
 // that cannot be written is no reason to keep the listener from the program asked for.
-void leave_receiver_state(platform::Disk& disk, ReceiverMonitor* receiver) {
+// The status line leaves the screen, which the next program draws over.
+void leave_receiver_state(platform::Machine& machine, ReceiverStatusLine& status,
+                          ReceiverMonitor* receiver) {
+  status.clear(machine.console);
   if (receiver == nullptr) return;
   receiver->stop();
   std::string error;
-  write_receiver_status(disk, receiver->snapshot(), error);
+  write_receiver_status(machine.disk, receiver->snapshot(), error);
 }
 
 }  // namespace
@@ -85,13 +100,13 @@ int run_wv(platform::Machine& machine) { return run_wv(machine, nullptr); }
 
 int run_wv(platform::Machine& machine, ReceiverMonitor* receiver) {
   platform::Console& console = machine.console;
-  ReceiverStatusLine status(receiver, receiver_row, receiver_column, receiver_width);
+  ReceiverStatusLine status(receiver, prompt_row, receiver_column, receiver_width);
   draw_menu(console);
   status.draw(console);
   while (true) {
     std::string key = status.wait_key(console);
     if (platform::is_letter_key(key, 'Q')) {
-      leave_receiver_state(machine.disk, receiver);
+      leave_receiver_state(machine, status, receiver);
       return 0;
     }
     if (platform::is_letter_key(key, on_now_key)) {
@@ -103,6 +118,7 @@ int run_wv(platform::Machine& machine, ReceiverMonitor* receiver) {
     const MenuEntry* entry = entry_for(key);
     if (entry == nullptr) continue;
     if (entry->returns_here) {
+      status.clear(console);
       bool ran = machine.programs.run_and_wait(entry->program);
       draw_menu(console);
       status.draw(console);
@@ -112,7 +128,7 @@ int run_wv(platform::Machine& machine, ReceiverMonitor* receiver) {
       }
       continue;
     }
-    leave_receiver_state(machine.disk, receiver);
+    leave_receiver_state(machine, status, receiver);
     machine.programs.start_in_place(entry->program);
     return 0;
   }
