@@ -11,6 +11,7 @@
 #include "dbimport/test_fixtures.hpp"
 #include "sked2dbf/sked2dbf_program.hpp"
 #include "tests/support/test_machine.hpp"
+#include "wv/broadcast_transmitter.hpp"
 
 namespace {
 
@@ -54,6 +55,45 @@ TEST(ScheduleImport, DbimportMakesTheBroadcastDatabaseOfSked2dbfsFile) {
   EXPECT_EQ(records[4].tune_command.substr(0, 11), "@@TUNE6<F1=");
   EXPECT_EQ(records[5].title, "Radio \x99stersj\x94 ,S        ");
   EXPECT_EQ(records[5].notes, common::fixed_text("D         ; H\x94rby", 25));
+}
+
+// The ITU code and the site of each schedule line reach SWDB.DAT, where WV finds the
+// transmitter: the site where the table knows it, the relay country of "/ITU", else the
+// country of the code; a code the table lacks gives no position.
+TEST(ScheduleImport, BroadcastRecordsCarryTheirTransmitter) {
+  testing_support::TestMachine test("YS");
+  test.write_file("COM.DAT", dbimport_test::config_bytes(1));
+  std::string schedule = std::string(header) +
+                         "6195;1000-1100;;G;Albion;E;Eu;Woofferton;1;;\n"
+                         "7250;1000-1100;;CVA;Radio Vaticana;E;Eu;Santa Maria di Galeria;1;;\n"
+                         "9420;1000-1100;;D;Relay Radio;E;Eu;/ARM;1;;\n"
+                         "11815;1000-1100;;J;Radio Sakura;J;As;;1;;\n"
+                         "13600;1000-1100;;XYZ;Nowhere Radio;E;Eu;Nowhere;1;;\n";
+  std::ofstream(test.directory.path() / "sked.csv", std::ios::binary) << schedule;
+  sked2dbf::Options options;
+  options.schedule = (test.directory.path() / "sked.csv").string();
+  options.output = (test.directory.path() / "SW_UPD.DBF").string();
+  std::ostringstream out, err;
+  ASSERT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 0) << err.str();
+  EXPECT_EQ(test.run(dbimport::run_dbimport), "started WV");
+  std::vector<common::BroadcastRecord> records = dbimport_test::read_database(test);
+  ASSERT_EQ(records.size(), 5u);
+
+  struct Expected {
+    const char* itu;
+    float latitude, longitude;  // the site, or the country's position
+  };
+  const Expected expected[] = {
+      {"G", 52.31f, -2.72f}, {"CVA", 42.05f, 12.32f}, {"D", 40.2f, 44.5f}, {"J", 36.2f, 139.8f}};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(wv::broadcast_itu_code(records[i]), expected[i].itu);
+    auto position = wv::broadcast_transmitter(records[i]);
+    ASSERT_TRUE(position.has_value()) << records[i].title;
+    EXPECT_NEAR(position->latitude, expected[i].latitude, 0.1f) << records[i].title;
+    EXPECT_NEAR(position->longitude, expected[i].longitude, 0.1f) << records[i].title;
+  }
+  EXPECT_EQ(wv::broadcast_itu_code(records[4]), "XYZ");
+  EXPECT_FALSE(wv::broadcast_transmitter(records[4]).has_value());
 }
 
 }  // namespace
