@@ -23,7 +23,7 @@ running_program() {
 }
 
 e2e_start "PATH=/usr/bin:/bin '$prefix/bin/shortwave-suite'"
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 running_program WV
 
 e2e_keys 1
@@ -33,7 +33,7 @@ e2e_row_has 16 "N. AMERICA (Kansas)" || e2e_fail "region list missing"
 running_program propchart
 
 e2e_keys Q
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 running_program WV
 e2e_keys Q
 [[ $(e2e_wait_exit) == 0 ]] || e2e_fail "exit status $(cat "$E2E_DIR/status")"
