@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/system_io.hpp"
 
@@ -29,9 +30,6 @@ constexpr std::size_t text_size = magic.size() + cells_at + cells_size;
 constexpr std::uint8_t kept_flag = 1, shown_flag = 2, waits_flag = 4, handed_back_flag = 8;
 // More than any screen and a long paste; a larger file is no hand-over of ours.
 constexpr std::size_t largest_handover = 16 << 20;
-
-// The descriptor of the hand-over from a program that waits for this one to end.
-int waiting_parent_descriptor = -1;
 
 bool in_range(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -232,24 +230,23 @@ void cancel_handover() {
   ::unsetenv(handover_variable);
 }
 
-std::optional<Handover> take_handover() {
+TakenHandover take_handover() {
   std::optional<int> descriptor = handover_descriptor();
-  std::optional<Handover> handover;
-  if (descriptor) handover = read_handover(*descriptor);
-  if (handover && handover->parent_waits && waiting_parent_descriptor < 0 &&
+  TakenHandover taken;
+  if (descriptor) taken.handover = read_handover(*descriptor);
+  if (taken.handover && taken.handover->parent_waits &&
       control_descriptor(*descriptor, F_SETFD, FD_CLOEXEC) == 0) {
-    waiting_parent_descriptor = *descriptor;
+    taken.parent_descriptor = *descriptor;
     ::unsetenv(handover_variable);
-    return handover;
+    return taken;
   }
   cancel_handover();
-  return handover;
+  return taken;
 }
 
-bool hand_back(Handover handover) {
-  int descriptor = waiting_parent_descriptor;
+bool hand_back(int& parent_descriptor, Handover handover) {
+  int descriptor = std::exchange(parent_descriptor, -1);
   if (descriptor < 0) return false;
-  waiting_parent_descriptor = -1;
   handover.handed_back = true;
   handover.parent_waits = false;
   auto bytes = encode_handover(handover);

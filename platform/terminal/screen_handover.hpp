@@ -62,11 +62,15 @@ void cancel_handover();
 // The hand-over named in the environment, if there is a valid one; the descriptor is
 // closed and the name removed either way, so that no later program finds them. When the
 // one that handed over waits (`parent_waits`), the descriptor is kept, closed on exec,
-// for hand_back().
-std::optional<Handover> take_handover();
+// as `parent_descriptor` for hand_back().
+struct TakenHandover {
+  std::optional<Handover> handover;
+  int parent_descriptor = -1;
+};
+TakenHandover take_handover();
 // Writes what a program ends with over the hand-over it took from the one waiting for it,
-// and closes it. False when there is none to write to.
-bool hand_back(Handover handover);
+// and closes it (the descriptor becomes -1). False when there is none to write to.
+bool hand_back(int& parent_descriptor, Handover handover);
 // What the program waited for handed back (after it has ended), if it did; the
 // descriptor is closed and the name removed either way.
 std::optional<Handover> take_hand_back();

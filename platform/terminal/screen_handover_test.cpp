@@ -156,9 +156,10 @@ TEST(Handover, AChildHandsBackToTheProgramWaitingForIt) {
     back.screen.print("LINKMODE");
     back.unread_input = "1";
     back.terminal_kept = true;
-    bool handed_back = platform::hand_back(back);
-    _exit(taken && taken->unread_input == full_handover().unread_input && kept_open &&
-                  handed_back && !platform::hand_back(back)
+    bool handed_back = platform::hand_back(taken.parent_descriptor, back);
+    _exit(taken.handover && taken.handover->unread_input == full_handover().unread_input &&
+                  taken.parent_descriptor == -1 && kept_open && handed_back &&
+                  !platform::hand_back(taken.parent_descriptor, back)
               ? 0
               : 1);
   }
@@ -192,11 +193,12 @@ TEST(ScreenHandover, TheNextProgramTakesItOnce) {
   EXPECT_EQ(::fcntl(descriptor, F_GETFD) & FD_CLOEXEC, 0) << "the next program inherits it";
 
   auto taken = platform::take_handover();
-  ASSERT_TRUE(taken);
-  EXPECT_EQ(taken->screen.cells, menu_like_screen().cells);
+  ASSERT_TRUE(taken.handover);
+  EXPECT_EQ(taken.handover->screen.cells, menu_like_screen().cells);
+  EXPECT_EQ(taken.parent_descriptor, -1) << "the one before does not wait";
   EXPECT_FALSE(is_open(descriptor));
   EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
-  EXPECT_FALSE(platform::take_handover());
+  EXPECT_FALSE(platform::take_handover().handover);
 }
 
 TEST(ScreenHandover, ABrokenScreenIsClosedAndIgnored) {
@@ -204,7 +206,7 @@ TEST(ScreenHandover, ABrokenScreenIsClosedAndIgnored) {
   ASSERT_GE(descriptor, 0);
   ASSERT_EQ(::write(descriptor, "not a screen", 12), 12);
   ::setenv(platform::handover_variable, std::to_string(descriptor).c_str(), 1);
-  EXPECT_FALSE(platform::take_handover());
+  EXPECT_FALSE(platform::take_handover().handover);
   EXPECT_FALSE(is_open(descriptor));
   EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
 }
@@ -232,7 +234,7 @@ TEST(ScreenHandover, WhatIsNoHandOverIsLeftAlone) {
   for (std::string named : {std::to_string(file), std::string("0"), std::string("3x"),
                             std::string("-1"), precious.string()}) {
     ::setenv(platform::handover_variable, named.c_str(), 1);
-    EXPECT_FALSE(platform::take_handover()) << named;
+    EXPECT_FALSE(platform::take_handover().handover) << named;
     EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
     ::setenv(platform::handover_variable, named.c_str(), 1);
     platform::cancel_handover();

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/disk.hpp"
 #include "platform/local_date.hpp"
 #include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
@@ -74,16 +73,10 @@ TerminalConsole::TerminalConsole(TerminalOptions options, std::optional<Handover
   input_ = std::move(start->unread_input);
 }
 
-bool TerminalConsole::take_over_terminal(const std::optional<Handover>& start) {
-  if (start && start->terminal_kept && adopt_terminal(start->shell_settings)) {
-    hand_back_at_end_ = start->parent_waits;
-    if (start->screen_shown && large_enough(window_size())) {
-      shown_ = frame_of(screen_);
-      dirty_ = false;
-    }
-    return true;
-  }
-  return take_terminal();
+void TerminalConsole::trust_shown_screen() {
+  if (!large_enough(window_size())) return;
+  shown_ = frame_of(screen_);
+  dirty_ = false;
 }
 
 void TerminalConsole::cls() {
@@ -310,68 +303,30 @@ void TerminalConsole::reset_frame_mark() {
 // Images are removed before the terminal changes hands: a kitty image would stay.
 void TerminalConsole::leave_images() { write_all(STDOUT_FILENO, chart_images_.leave()); }
 
-void TerminalConsole::give_back() {
-  pass_terminal_on();
-  give_back_terminal();
-  has_notes_for_the_shell();
-  for (const std::string& note : notes_) {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, note.c_str());
-  }
-  notes_.clear();
-}
-
-bool TerminalConsole::has_notes_for_the_shell() {
-  for (std::string& refused : take_refused_files()) notes_.push_back(std::move(refused));
-  return !notes_.empty();
-}
-
-void TerminalConsole::pass_terminal_on() {
+void TerminalConsole::leave_terminal() {
   reset_frame_mark();
   leave_images();
 }
 
-void TerminalConsole::lend_terminal() {
-  pass_terminal_on();
-  platform::lend_terminal();
-}
-
-Handover TerminalConsole::handover_for_next(bool keep_terminal, bool parent_waits) {
+Handover TerminalConsole::screen_for_next(bool keep_terminal) {
   Handover handover;
   if (keep_terminal) {
     flush_without_waiting();
     handover.terminal_kept = true;
-    handover.shell_settings = terminal_shell_settings();
     // An image is no frame of cells: the next program draws a graphics screen anew.
     handover.screen_shown = shown_.has_value() && !dirty_ && screen_.mode == ScreenMode::text;
     handover.unread_input = std::string(unread());
   }
   handover.screen = screen_;
-  handover.parent_waits = parent_waits;
   return handover;
 }
 
-void TerminalConsole::take_back(std::optional<Handover> handed_back, std::string unread) {
+void TerminalConsole::draw_anew(const Screen* shown, std::string unread) {
   dirty_ = true;
   size_message_shown_ = false;
   shown_.reset();
-  if (handed_back && handed_back->terminal_kept) {
-    // The child left the terminal raw on its final screen, with the keys it did not use.
-    adopt_lent_terminal();
-    if (handed_back->screen_shown) shown_ = frame_of(handed_back->screen);
-    take_unread(std::move(handed_back->unread_input));
-    return;
-  }
-  take_terminal();
+  if (shown != nullptr) shown_ = frame_of(*shown);
   take_unread(std::move(unread));
-}
-
-void TerminalConsole::finish(bool may_hand_back) {
-  if (hand_back_at_end_ && may_hand_back && !has_notes_for_the_shell() &&
-      hand_back(handover_for_next(true, false))) {
-    lend_terminal();
-    return;
-  }
-  give_back();
 }
 
 }  // namespace platform

@@ -60,35 +60,23 @@ class TerminalConsole : public Console {
   std::string system_date() override;
   UtcTime utc_now() override;
 
-  // Sets the terminal up: takes it as the program of the suite before left it (raw, on
-  // the screen it handed over), or takes it anew. False when it cannot be set up.
-  bool take_over_terminal(const std::optional<Handover>& start);
   // Brings the terminal up to date with the screen. Waits here while the window is
   // smaller than 80 x 25.
   void flush();
-  // What the next program gets: the screen, and with `keep_terminal` (a program of the
-  // suite) the keys not used yet and the terminal as it is, raw on this screen, which is
-  // flushed first.
-  Handover handover_for_next(bool keep_terminal, bool parent_waits);
-  // The terminal stays as it is for the next program of the suite, started in this one's
-  // place or run as a child that this one waits for (lent: nothing restores it or takes
-  // it on a signal until it is taken back).
-  void pass_terminal_on();
-  void lend_terminal();
-  // Restores the terminal for the shell or the next program, and then names on standard
-  // error the data files that were refused (a symlink, FIFO, device or case twin).
-  void give_back();
-  // True when such a note waits: the terminal then goes back to the shell, so that the note
-  // is seen, also between programs of the suite.
-  bool has_notes_for_the_shell();
-  // Takes the terminal again after a child has run on it: as the child handed it back
-  // (its final screen shown, its unused keys), or anew, with `unread` the keys again and
-  // the whole screen drawn at the next flush.
-  void take_back(std::optional<Handover> handed_back, std::string unread);
-  // At the end of the program: hands the screen back to the program of the suite that
-  // waits for this one (unless `may_hand_back` is false), or restores the terminal for
-  // the shell.
-  void finish(bool may_hand_back);
+
+  // For the terminal's session (terminal_session.hpp), which decides when the terminal
+  // changes hands. The terminal already shows the screen handed over at the start (when
+  // the window is large enough to have shown it whole).
+  void trust_shown_screen();
+  // The screen for the next program, and with `keep_terminal` the keys not used yet and
+  // whether the terminal shows the screen exactly (it is flushed first).
+  Handover screen_for_next(bool keep_terminal);
+  // Takes what the terminal will show off it before it changes hands: the frame mark
+  // and any image.
+  void leave_terminal();
+  // After another program has used the terminal: it shows `shown` (nullptr: unknown, the
+  // whole screen is drawn at the next flush), and `unread` are the keys not used yet.
+  void draw_anew(const Screen* shown, std::string unread);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -134,9 +122,6 @@ class TerminalConsole : public Console {
   std::string input_;
   std::size_t input_start_ = 0;
   Clock::time_point last_input_{};
-  // A program of the suite waits for this one and takes its final screen back.
-  bool hand_back_at_end_ = false;
-  std::vector<std::string> notes_;
 };
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 // The one place that owns the terminal: raw mode, the alternate screen, and putting the
 // terminal back on every way out (normal end, exit(), and the signals that end a program),
 // for a stop (Ctrl-Z) and after it. The state it restores is global because the signal
-// handlers need it.
+// handlers need it. When the terminal changes hands between programs is decided by the
+// terminal's session (terminal_session.hpp), which calls the operations here.
 
 #include <cstdint>
 #include <span>

@@ -13,6 +13,7 @@
 #include "platform/terminal/terminal_console.hpp"
 #include "platform/terminal/terminal_device.hpp"
 #include "platform/terminal/terminal_programs.hpp"
+#include "platform/terminal/terminal_session.hpp"
 
 namespace platform {
 namespace {
@@ -49,9 +50,11 @@ int run_on_terminal(MainProcedure main_procedure) {
                  unusable_terminal_message(term).c_str());
     return 1;
   }
-  std::optional<Handover> handed_over = take_handover();
+  TakenHandover arrival = take_handover();
+  const std::optional<Handover>& handed_over = arrival.handover;
   TerminalConsole console(std::move(options), handed_over);
-  if (!console.take_over_terminal(handed_over)) {
+  TerminalSession session(console, arrival.parent_descriptor);
+  if (!session.take(handed_over)) {
     std::fprintf(stderr, "%s: cannot set up the terminal: %s\n", program_invocation_short_name,
                  std::strerror(errno));
     return 1;
@@ -63,11 +66,11 @@ int run_on_terminal(MainProcedure main_procedure) {
   Disk disk(current_directory());
   // Every program of the suite finds the others beside its own binary first, then on
   // PATH, never in the data directory.
-  TerminalPrograms programs(console, own_directory());
+  TerminalPrograms programs(session, own_directory());
   Machine machine{console, disk, programs};
   int status = main_procedure(machine);
   // A failure is shown on the shell's screen, never handed back to a waiting program.
-  console.finish(programs.failure().empty());
+  session.finish(programs.failure().empty());
   if (!programs.failure().empty()) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, programs.failure().c_str());
   }

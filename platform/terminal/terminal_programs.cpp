@@ -21,8 +21,8 @@ constexpr int exec_failed_status = 127;
 
 }  // namespace
 
-TerminalPrograms::TerminalPrograms(TerminalConsole& console, std::string first_directory)
-    : console_(console), first_directory_(std::move(first_directory)) {}
+TerminalPrograms::TerminalPrograms(TerminalSession& session, std::string first_directory)
+    : session_(session), first_directory_(std::move(first_directory)) {}
 
 std::optional<std::string> TerminalPrograms::program_path(std::string_view name) const {
   return find_program(name, search_directories(first_directory_, std::getenv("PATH")),
@@ -33,17 +33,17 @@ void TerminalPrograms::start_in_place(std::string_view name) {
   std::optional<std::string> path = program_path(name);
   // Between programs of the suite the terminal stays raw on this screen: no flash of the
   // shell's screen. A program not of the suite gets a sane terminal.
-  bool keep = path && reads_handover(*path) && !console_.has_notes_for_the_shell();
-  bool handed_over = path && hand_over(console_.handover_for_next(keep, false));
+  bool keep = path && session_.keeps_terminal_for(*path);
+  bool handed_over = path && hand_over(session_.handover_for_next(keep, false));
   if (keep && handed_over) {
-    console_.pass_terminal_on();
+    session_.pass_on();
   } else {
-    console_.give_back();
+    session_.give_back();
   }
   if (path) exec_program(*path, name);
   int reason = path ? errno : ENOENT;
   if (handed_over) cancel_handover();
-  console_.give_back();
+  session_.give_back();
   std::fprintf(stderr, "%s: cannot start %.*s: %s\n", program_invocation_short_name,
                static_cast<int>(name.size()), name.data(), std::strerror(reason));
   std::exit(EXIT_FAILURE);
@@ -52,14 +52,14 @@ void TerminalPrograms::start_in_place(std::string_view name) {
 bool TerminalPrograms::run_and_wait(std::string_view name) {
   std::optional<std::string> path = program_path(name);
   if (!path) return false;
-  bool keep = reads_handover(*path) && !console_.has_notes_for_the_shell();
-  Handover handover = console_.handover_for_next(keep, keep);
+  bool keep = session_.keeps_terminal_for(*path);
+  Handover handover = session_.handover_for_next(keep, keep);
   bool handed_over = hand_over(handover);
   bool lent = keep && handed_over;
   if (lent) {
-    console_.lend_terminal();
+    session_.lend();
   } else {
-    console_.give_back();
+    session_.give_back();
   }
   ignore_interrupts(true);
   pid_t child = start_child();
@@ -73,7 +73,7 @@ bool TerminalPrograms::run_and_wait(std::string_view name) {
   if (child > 0) wait_for_child(child, status);
   ignore_interrupts(false);
   std::optional<Handover> handed_back = handed_over ? take_hand_back() : std::nullopt;
-  console_.take_back(lent ? std::move(handed_back) : std::nullopt,
+  session_.take_back(lent ? std::move(handed_back) : std::nullopt,
                      std::move(handover.unread_input));
   return child > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == exec_failed_status);
 }

@@ -9,14 +9,14 @@
 #include <string_view>
 
 #include "platform/programs.hpp"
-#include "platform/terminal/terminal_console.hpp"
+#include "platform/terminal/terminal_session.hpp"
 
 namespace platform {
 
 class TerminalPrograms : public Programs {
  public:
   // `first_directory` is where a program is looked for before PATH.
-  TerminalPrograms(TerminalConsole& console, std::string first_directory);
+  TerminalPrograms(TerminalSession& session, std::string first_directory);
 
   // When the program cannot be started, the terminal is restored and this program ends
   // with "NAME: cannot start PROGRAM: REASON" on standard error and status 1.
@@ -30,7 +30,7 @@ class TerminalPrograms : public Programs {
  private:
   std::optional<std::string> program_path(std::string_view name) const;
 
-  TerminalConsole& console_;
+  TerminalSession& session_;
   std::string first_directory_;
   std::string failure_;
 };
