@@ -1,11 +1,12 @@
-#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/terminal/terminal_machine.hpp"
-#include "wv/receiver_hamlib.hpp"
 #include "wv/receiver_settings.hpp"
+#include "wv/receiver_startup.hpp"
 #include "wv/wv_menu.hpp"
 
 namespace {
@@ -27,6 +28,17 @@ const platform::ProgramDescription program{
     "rig_model = N, rig_file = PATH, serial_speed = BAUD, one a line.",
     wv::receiver_options(), receiver_environment};
 
+// The installed suite's one command, shortwave-suite, is a link to the stand-in; started
+// by that name, the stand-in answers --help, --version and a wrong option under it.
+constexpr std::string_view suite_command = "shortwave-suite";
+
+platform::ProgramDescription described_as(const char* started_as) {
+  platform::ProgramDescription description = program;
+  if (started_as != nullptr && std::filesystem::path(started_as).filename() == suite_command)
+    description.name = suite_command;
+  return description;
+}
+
 // The receiver link of this run, for the main procedure, which takes only the machine.
 wv::ReceiverMonitor* receiver = nullptr;
 
@@ -35,28 +47,15 @@ int run_wv_with_receiver(platform::Machine& machine) { return wv::run_wv(machine
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> words =
-      wv::long_receiver_options({argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1u : 0u});
+  platform::ProgramDescription description = described_as(argc > 0 ? argv[0] : nullptr);
+  std::vector<std::string> words = wv::receiver_arguments(argc, argv);
   std::vector<const char*> arguments;
   for (const std::string& word : words) arguments.push_back(word.c_str());
   platform::CommandLine command_line =
-      platform::read_command_line(program, arguments, std::cout, std::cerr);
+      platform::read_command_line(description, arguments, std::cout, std::cerr);
   if (command_line.exit_status) return *command_line.exit_status;
-  wv::ReceiverSettings settings;
-  std::string error;
-  if (!wv::read_receiver_settings(
-          wv::receiver_conf_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
-          command_line.options, settings, error))
-    return platform::report_usage_fault(program, error, std::cerr);
-  std::optional<int> model = wv::model_to_open(settings);
-  if (!model && settings.rig_file && !settings.no_rig)
-    return platform::report_usage_fault(program, "a receiver's device needs its --rig-model",
-                                        std::cerr);
   std::unique_ptr<wv::ReceiverMonitor> monitor;
-  if (model) {
-    monitor = std::make_unique<wv::ReceiverMonitor>(std::make_unique<wv::HamlibReceiver>(
-        wv::HamlibSettings{*model, settings.rig_file, settings.serial_speed}));
-  }
+  if (auto status = wv::start_receiver(description, command_line.options, monitor)) return *status;
   receiver = monitor.get();
   return platform::run_on_terminal(run_wv_with_receiver);
 }
