@@ -19,8 +19,8 @@ struct LanguageName {
 
 // The language codes of the public schedules that most broadcasts use, with the names
 // the notes show (ten letters or fewer where a name allows, as dbimport keeps ten of a
-// language that is not English); the codes that begin with "-" are no speech. Codes are compared without regard
-// to case.
+// language that is not English); the codes that begin with "-" are no speech. Codes are compared
+// without regard to case.
 constexpr LanguageName language_table[] = {
     {"A", "ARABIC"},      {"AF", "AFRIKAANS"},  {"AH", "AMHARIC"},      {"AL", "ALBANIAN"},
     {"AM", "AMOY"},       {"AR", "ARMENIAN"},   {"AZ", "AZERI"},        {"B", "BRAZILIAN"},
