@@ -31,7 +31,7 @@ e2e_wait_until "the WV menu after the import" wv_menu
 e2e_press N
 e2e_wait_until "the on-now screen" e2e_row_has 2 "WV  -  ON THE AIR NOW"
 e2e_row_has 2 "Wed 2026-12-30  18:40 UTC" || e2e_fail "time: $(e2e_row 2)"
-[[ $(e2e_row 5) == "  03.99500  1800-1900  Radio Nordwind ,D          D,ENGLISH ; Göhren" ]] ||
+[[ $(e2e_row 5) == "  03.99500  1800-1900  Radio Nordwind ,D          GERMAN,ENG; Göhren" ]] ||
   e2e_fail "row 5: $(e2e_row 5)"
 e2e_row_has 6 "06.02000  1830-1900  Radio Lage Lan ,HOL        Flevoland" || e2e_fail "row 6: $(e2e_row 6)"
 e2e_row_has 7 "09.89500  1830-1900  Radio Lage Lan ,HOL" || e2e_fail "row 7: $(e2e_row 7)"
