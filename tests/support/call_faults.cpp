@@ -1,13 +1,9 @@
 #include "tests/support/call_faults.hpp"
 
-#include <dirent.h>
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
+
+#include "platform/system_calls.hpp"
 
 namespace testing_support {
 namespace {
@@ -29,10 +25,32 @@ bool is_failing_call(FaultyCall call) {
   return true;
 }
 
-template <typename Function>
-Function real_call(const char* name) {
-  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+// The calls as the table held them before the counting ones below took their place.
+const platform::SystemCalls real_calls = platform::system_calls();
+
+DIR* counted_opendir(const char* path) {
+  if (is_failing_call(FaultyCall::opendir)) return nullptr;
+  return real_calls.opendir(path);
 }
+
+int counted_rename_no_replace(const char* from, const char* to) {
+  if (is_failing_call(FaultyCall::renameat2)) return -1;
+  return real_calls.rename_no_replace(from, to);
+}
+
+int counted_unlink(const char* path) {
+  if (is_failing_call(FaultyCall::unlink)) return -1;
+  return real_calls.unlink(path);
+}
+
+// In the table of the test executable that links this library, before any test runs.
+[[maybe_unused]] const bool counted_calls_installed = [] {
+  platform::SystemCalls& table = platform::system_calls();
+  table.opendir = counted_opendir;
+  table.rename_no_replace = counted_rename_no_replace;
+  table.unlink = counted_unlink;
+  return true;
+}();
 
 }  // namespace
 
@@ -45,26 +63,3 @@ void clear_call_faults() { faults = {}; }
 int calls_made(FaultyCall call) { return faults[static_cast<std::size_t>(call)].calls; }
 
 }  // namespace testing_support
-
-using testing_support::FaultyCall;
-
-extern "C" DIR* opendir(const char* path) {
-  static auto real = testing_support::real_call<DIR* (*)(const char*)>("opendir");
-  if (testing_support::is_failing_call(FaultyCall::opendir)) return nullptr;
-  return real(path);
-}
-
-extern "C" int renameat2(int from_directory, const char* from, int to_directory, const char* to,
-                         unsigned int flags) {
-  static auto real =
-      testing_support::real_call<int (*)(int, const char*, int, const char*, unsigned int)>(
-          "renameat2");
-  if (testing_support::is_failing_call(FaultyCall::renameat2)) return -1;
-  return real(from_directory, from, to_directory, to, flags);
-}
-
-extern "C" int unlink(const char* path) {
-  static auto real = testing_support::real_call<int (*)(const char*)>("unlink");
-  if (testing_support::is_failing_call(FaultyCall::unlink)) return -1;
-  return real(path);
-}
