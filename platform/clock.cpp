@@ -53,6 +53,18 @@ int day_of_week(const UtcTime& time) {
   return sunday_based == 0 ? 7 : sunday_based;
 }
 
+UtcTime minutes_later(const UtcTime& time, long minutes) {
+  std::tm utc{};
+  utc.tm_year = time.year - 1900;
+  utc.tm_mon = time.month - 1;
+  utc.tm_mday = time.day;
+  utc.tm_hour = time.hour;
+  utc.tm_min = time.minute;
+  std::time_t later = timegm(&utc) + static_cast<std::time_t>(minutes) * 60;
+  gmtime_r(&later, &utc);
+  return UtcTime{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min};
+}
+
 std::string date_text(const UtcTime& time) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d-%02d-%04d", time.month, time.day, time.year);

@@ -22,6 +22,8 @@ struct UtcTime {
 std::optional<UtcTime> parse_utc_time(std::string_view text);
 // 1 for Monday to 7 for Sunday.
 int day_of_week(const UtcTime& time);
+// The time `minutes` later (or earlier, when negative).
+UtcTime minutes_later(const UtcTime& time, long minutes);
 // "MM-DD-YYYY", the form of the system date.
 std::string date_text(const UtcTime& time);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -48,6 +49,27 @@ TEST(Clock, DayOfWeekCountsFromMonday) {
 
 TEST(Clock, DateTextIsTheSystemDateForm) {
   EXPECT_EQ(platform::date_text(*parse_utc_time("2027-01-03T09:30")), "01-03-2027");
+}
+
+TEST(Clock, MinutesLaterCrossesHoursDaysAndYears) {
+  struct Case {
+    const char* from;
+    long minutes;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"2026-12-30T18:59", 1, "2026-12-30T19:00"},   {"2026-12-31T23:59", 1, "2027-01-01T00:00"},
+      {"2024-02-28T23:30", 60, "2024-02-29T00:30"},  {"2023-02-28T23:30", 60, "2023-03-01T00:30"},
+      {"2027-01-01T00:00", -1, "2026-12-31T23:59"},  {"2026-06-15T12:00", 0, "2026-06-15T12:00"},
+      {"2026-06-15T12:00", 1440, "2026-06-16T12:00"},
+  };
+  for (const Case& c : cases) {
+    platform::UtcTime later = platform::minutes_later(*parse_utc_time(c.from), c.minutes);
+    char text[20];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d", later.year, later.month, later.day,
+                  later.hour, later.minute);
+    EXPECT_EQ(std::string(text), c.to) << c.from << " + " << c.minutes;
+  }
 }
 
 TEST(Clock, OverrideComesFromTheEnvironment) {

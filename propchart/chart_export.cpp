@@ -15,6 +15,7 @@
 #include "platform/png_image.hpp"
 #include "platform/replacing_file.hpp"
 #include "platform/virtual/virtual_console.hpp"
+#include "propagation/solar_flux.hpp"
 #include "propchart/dialogs.hpp"
 #include "propchart/region_table.hpp"
 
@@ -99,7 +100,7 @@ ChartValues chart_values(const common::ReceiverStateRecord& state,
   values.solar_flux_text = state.solar_flux_text;
   if (options.flux) {
     values.solar_flux_text = *options.flux;
-    values.sunspot_number = sunspot_number_for_flux(common::numeric_value(*options.flux));
+    values.sunspot_number = propagation::sunspot_number_for_flux(common::numeric_value(*options.flux));
   }
   values.station_name = state.station_name;
   values.chart_date = options.date.empty() ? today : options.date;

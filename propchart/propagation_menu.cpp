@@ -289,13 +289,22 @@ void end_run(platform::Machine& machine, RunFiles& files) {
   machine.programs.start_in_place(common::main_program);
 }
 
-// Reads keys until Q; cursor and function keys (two characters) are no commands.
+// The command a key stands for: Up and Down move the highlight as [ and ] do; other
+// cursor and function keys (two characters), and no key, give 0.
+char command_key(const std::string& key) {
+  if (key == std::string{'\0', platform::scan_up}) return '[';
+  if (key == std::string{'\0', platform::scan_down}) return ']';
+  return key.size() == 1 ? key[0] : '\0';
+}
+
+// Reads keys until Q.
 void command_loop(platform::Machine& machine, RunFiles& files, RunValues& values) {
   while (true) {
     std::string key = machine.console.inkey();
-    if (key.size() != 1) continue;
-    if (platform::is_letter_key(key, 'Q')) return;
-    dispatch_command(machine, files, values, key[0]);
+    char command = command_key(key);
+    if (command == '\0') continue;
+    if (std::toupper(static_cast<unsigned char>(command)) == 'Q') return;
+    dispatch_command(machine, files, values, command);
   }
 }
 

@@ -110,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuHighlight,
                                            HighlightCase{"[]", 1},
                                            HighlightCase{"]]]]]]]]]]]]]]]]", 1},
                                            HighlightCase{"[[", 15},
-                                           HighlightCase{"}{{{{Up}{Down}{F1}{PgDn}", 1}));
+                                           HighlightCase{"}{{{{Up}{Down}{F1}{PgDn}", 1},
+                                           HighlightCase{"{Down}", 2}, HighlightCase{"{Up}", 16},
+                                           HighlightCase{"{Up}{Up}", 15},
+                                           HighlightCase{"]]]]]]]{Down}", 9},
+                                           HighlightCase{"]{Up}", 1}, HighlightCase{"{Down}[", 1},
+                                           HighlightCase{"{Left}{Right}{PgUp}{Home}", 1}));
 
 TEST(PropagationMenu, LongPathMarkShowsTheChoice) {
   struct Case {

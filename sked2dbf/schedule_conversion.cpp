@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sked2dbf/midnight_split.hpp"
+
 namespace sked2dbf {
 namespace {
 
@@ -43,9 +45,11 @@ void read_line(std::string_view line, std::size_t number, const FilterOptions& f
     return;
   }
   switch (select_entry(entry, filter)) {
-    case Selection::kept:
-      result.entries.push_back(std::move(entry));
+    case Selection::kept: {
+      BroadcastParts parts = split_at_midnight(entry);
+      for (std::size_t i = 0; i < parts.count; ++i) result.entries.push_back(parts.part[i]);
       break;
+    }
     case Selection::out_of_range:
       ++result.counts.out_of_range;
       break;

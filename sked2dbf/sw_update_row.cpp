@@ -1,8 +1,11 @@
 #include "sked2dbf/sw_update_row.hpp"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
+#include <optional>
 
+#include "common/broadcast_days.hpp"
 #include "common/fixed_text.hpp"
 #include "platform/text.hpp"
 
@@ -110,8 +113,15 @@ std::string frequency_field(std::string_view khz) {
   return field.substr(0, 7);
 }
 
+std::string days_that_fit(std::string_view days) {
+  if (days.size() <= days_kept) return std::string(days);
+  std::optional<std::bitset<8>> named = common::named_days(days);
+  if (!named) return std::string(days);
+  return named->count() == 7 ? std::string(daily) : common::day_digits(*named);
+}
+
 std::string days_field(std::string_view days) {
-  return "  " + std::string(days.empty() ? daily : days);
+  return "  " + (days.empty() ? std::string(daily) : days_that_fit(days));
 }
 
 void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedBroadcast& record,
@@ -130,7 +140,7 @@ void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedB
   row.values[f.details] = common::fixed_text(text(first.target), 10) + text(first.remarks);
   std::string days = text(first.days);
   row.values[f.days] = days_field(days);
-  // Days that the days field cannot hold whole stand in front of the remarks.
+  // Days that the days field cannot hold as they are written stand in front of the remarks.
   row.values[f.remarks] =
       days.size() > days_kept ? days + " " + text(first.remarks) : text(first.remarks);
   char mode = mode_letter(first.remarks);

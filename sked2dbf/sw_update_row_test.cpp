@@ -43,9 +43,18 @@ TEST(SwUpdateRow, FrequencyFieldKeepsFiveDigitsFirst) {
   for (auto [khz, field] : cases) EXPECT_EQ(sked2dbf::frequency_field(khz), field) << khz;
 }
 
-TEST(SwUpdateRow, DaysStandBehindTwoBlanks) {
-  EXPECT_EQ(sked2dbf::days_field(""), "  DAILY");
-  EXPECT_EQ(sked2dbf::days_field("Mo-Fr"), "  Mo-Fr");
+// dbimport keeps characters 3 to 8 of the days field: days that do not fit in six
+// characters go in as digits, which the on-now screen reads as the same days; "Mo,We,Fr"
+// cut to "Mo,We," lost the Friday.
+TEST(SwUpdateRow, DaysStandBehindTwoBlanksInAFormThatFits) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "  DAILY"},          {"Mo-Fr", "  Mo-Fr"},
+      {"1245", "  1245"},       {"Mo,We,Fr", "  135"},
+      {"Tu,Th,Sa", "  246"},    {"Mo,Tu,We,Th,Fr,Sa", "  123456"},
+      {"Mo-Fr,Su", "  123457"}, {"Mo,Tu,We,Th,Fr,Sa,Su", "  DAILY"},
+      {"Saturday", "  6"},      {"irregular", "  irregular"},
+  };
+  for (auto [days, field] : cases) EXPECT_EQ(sked2dbf::days_field(days), field) << days;
 }
 
 std::string field(const dbf::Row& row, std::string_view name) {
@@ -82,7 +91,7 @@ TEST(SwUpdateRow, FillsTheFieldsThatDbimportReads) {
   EXPECT_EQ(field(row, "MODE2"), "U");
   EXPECT_EQ(field(row, "MODE3"), "");
   EXPECT_EQ(field(row, "DETAILS"), "NAm       Nashville USB");
-  EXPECT_EQ(field(row, "DAYS"), "  Mo,We,Fr");
+  EXPECT_EQ(field(row, "DAYS"), "  135");
   EXPECT_EQ(field(row, "REMARKS"), "Mo,We,Fr Nashville USB");
 }
 

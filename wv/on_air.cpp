@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/broadcast_days.hpp"
 #include "common/numbers.hpp"
-#include "wv/broadcast_days.hpp"
 
 namespace wv {
 namespace {
@@ -48,7 +48,7 @@ bool is_on_air(const common::BroadcastRecord& record, const platform::UtcTime& n
   bool over_midnight = last <= first;  // an end at midnight, or start and end the same
   bool within = over_midnight ? time >= first || time < last : time >= first && time < last;
   if (!within) return false;
-  std::optional<std::bitset<8>> days = named_days(record.days);
+  std::optional<std::bitset<8>> days = common::named_days(record.days);
   if (!days) return true;
   bool began_yesterday = over_midnight && time < last;
   return days->test(static_cast<std::size_t>(start_day(now, began_yesterday)));

@@ -1,5 +1,6 @@
 #include "wv/on_now_screen.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,8 +21,8 @@ constexpr int message_row = 12;
 
 constexpr std::string_view title = "WV  -  ON THE AIR NOW";
 constexpr std::string_view headings = "MHz       Time       Title                      Notes";
-constexpr std::string_view paging_keys = "PgDn ] next page   PgUp [ previous page   Esc menu";
-constexpr std::string_view menu_key = "Esc menu";
+constexpr std::string_view paging_keys = "PgDn ] next page   PgUp [ previous page   Esc/Q menu";
+constexpr std::string_view menu_key = "Esc/Q menu";
 constexpr std::string_view missing_database = "There is no broadcast database (SWDB.DAT) in use.";
 constexpr std::string_view empty_database = "The broadcast database (SWDB.DAT) is empty.";
 constexpr const char* day_names[] = {"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -97,20 +98,52 @@ bool is_previous_page_key(const std::string& key) {
   return platform::is_key(key, '[') || key == std::string{'\0', platform::scan_page_up};
 }
 
+bool is_leave_key(const std::string& key) {
+  return platform::is_key(key, platform::key_escape) || platform::is_letter_key(key, 'Q');
+}
+
+bool same_minute(const platform::UtcTime& a, const platform::UtcTime& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+         a.minute == b.minute;
+}
+
+// The broadcasts on the air at `now`; the page stays where it was when there are still
+// that many pages.
+void set_time(OnNow& on_now, const std::vector<common::BroadcastRecord>& records,
+              const platform::UtcTime& now, int& page) {
+  on_now.now = now;
+  on_now.on_air = on_air(records, now);
+  page = std::min(page, page_count(on_now) - 1);
+}
+
+// Waits for a key, looking at the clock once a second: a new minute redraws the screen
+// with what is on the air then. Idle, the wait sleeps in the pause, not in a loop.
+std::string next_key(platform::Console& console, OnNow& on_now,
+                     const std::vector<common::BroadcastRecord>& records, int& page) {
+  while (true) {
+    std::string key = console.inkey();
+    if (!key.empty()) return key;
+    console.pause_seconds(1);
+    platform::UtcTime now = console.utc_now();
+    if (same_minute(now, on_now.now)) continue;
+    set_time(on_now, records, now, page);
+    draw_page(console, on_now, page);
+  }
+}
+
 }  // namespace
 
 void show_on_now(platform::Machine& machine) {
   OnNow on_now;
-  on_now.now = machine.console.utc_now();
   std::vector<common::BroadcastRecord> records;
   on_now.database_found = common::read_broadcast_database(machine.disk, records);
   on_now.database_records = records.size();
-  on_now.on_air = on_air(records, on_now.now);
   int page = 0;
+  set_time(on_now, records, machine.console.utc_now(), page);
   draw_page(machine.console, on_now, page);
   while (true) {
-    std::string key = machine.console.wait_key();
-    if (platform::is_key(key, platform::key_escape)) return;
+    std::string key = next_key(machine.console, on_now, records, page);
+    if (is_leave_key(key)) return;
     int next = page;
     if (is_next_page_key(key) && page + 1 < page_count(on_now)) next = page + 1;
     if (is_previous_page_key(key) && page > 0) next = page - 1;

@@ -60,7 +60,7 @@ TEST(OnNowScreen, NOnTheMenuListsWhatIsOnTheAirSortedByFrequency) {
   EXPECT_EQ(row(test, 6).substr(2, 20), "07.21500  1800-0030 ");
   EXPECT_EQ(row(test, 7).substr(2, 20), "09.89500  1830-1900 ");
   EXPECT_EQ(row(test, 8), std::string(80, ' '));
-  EXPECT_EQ(row(test, 25).substr(0, 51), "PgDn ] next page   PgUp [ previous page   Esc menu ");
+  EXPECT_EQ(row(test, 25).substr(0, 53), "PgDn ] next page   PgUp [ previous page   Esc/Q menu ");
   EXPECT_EQ(row(test, 25).substr(54), "3 on the air   Page 1 of 1");
   EXPECT_EQ(test.console.cell(2, 3).foreground, 14);
   EXPECT_EQ(test.console.cell(5, 3).foreground, 15);
@@ -95,12 +95,41 @@ TEST(OnNowScreen, PagesForwardAndBackAndEscReturnsToTheMenu) {
   EXPECT_EQ(row(last, 12), std::string(80, ' '));
   EXPECT_EQ(row(last, 25).substr(53), "45 on the air   Page 3 of 3");
 
-  TestMachine back("N]{Esc}");
-  write_database(back, records);
-  EXPECT_EQ(back.run(run_wv), "out of keys");
-  EXPECT_EQ(row(back, 3).substr(26, 27), "WV  -  SHORTWAVE SUITE MENU");
-  EXPECT_EQ(row(back, 18).substr(13, 48), "N   on now      Broadcasts on the air now (UTC) ");
-  EXPECT_EQ(row(back, 25).substr(0, 21), "Press 1, 2, 3, 4 or Q");
+  for (const char* leave : {"{Esc}", "Q", "q"}) {
+    TestMachine back(std::string("N]") + leave);
+    write_database(back, records);
+    EXPECT_EQ(back.run(run_wv), "out of keys") << leave;
+    EXPECT_EQ(row(back, 1).substr(26, 27), "WV  -  SHORTWAVE SUITE MENU") << leave;
+    EXPECT_EQ(row(back, 7).substr(13, 48), "N   on now      Broadcasts on the air now (UTC) ");
+    EXPECT_EQ(row(back, 25).substr(0, 24), "Press 1, 2, 3, 4, N or Q") << leave;
+  }
+}
+
+// Idle at the screen, a new minute shows what is on the air then: the virtual clock
+// moves on by the one-second pauses between the looks for a key.
+TEST(OnNowScreen, ANewMinuteRedrawsTheScreen) {
+  struct Case {
+    int idle_seconds;
+    const char* time;
+    const char* first;
+  };
+  const Case cases[] = {
+      {0, "18:59", "06.02000"}, {59, "18:59", "06.02000"}, {60, "19:00", "09.89500"},
+      {119, "19:00", "09.89500"}, {61 * 60, "20:00", "Nothing"},
+  };
+  for (const Case& c : cases) {
+    std::string keys = "N";
+    for (int i = 0; i < c.idle_seconds; ++i) keys += "{idle}";
+    TestMachine test(keys);
+    at_time(test, "2026-12-30T18:59");
+    write_database(test, {broadcast("06.02000", "Radio Lage Lan ,HOL", "1800", "1900"),
+                          broadcast("09.89500", "Radio Ostersjo ,S", "1900", "2000")});
+    EXPECT_EQ(test.run(run_wv), "out of keys") << c.idle_seconds;
+    EXPECT_EQ(row(test, 2).substr(69, 5), c.time) << c.idle_seconds;
+    std::string_view first = c.first;
+    std::string shown = first == "Nothing" ? row(test, 12).substr(2, 7) : row(test, 5).substr(2, 8);
+    EXPECT_EQ(shown, first) << c.idle_seconds;
+  }
 }
 
 TEST(OnNowScreen, SaysWhenThereIsNothingToShow) {
@@ -122,7 +151,7 @@ TEST(OnNowScreen, SaysWhenThereIsNothingToShow) {
     if (c.database) write_database(test, c.records);
     EXPECT_EQ(test.run(run_wv), "out of keys");
     EXPECT_EQ(row(test, 12).substr(2, std::string_view(c.message).size()), c.message);
-    EXPECT_EQ(row(test, 25).substr(0, 9), "Esc menu ");
+    EXPECT_EQ(row(test, 25).substr(0, 11), "Esc/Q menu ");
     EXPECT_EQ(row(test, 4), std::string(80, ' '));
     // WV only reads: a missing database is not created.
     EXPECT_EQ(test.has_file("SWDB.DAT"), c.database) << c.message;

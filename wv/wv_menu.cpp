@@ -1,6 +1,7 @@
 #include "wv/wv_menu.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "platform/cp437.hpp"
 #include "wv/on_now_screen.hpp"
@@ -26,38 +27,48 @@ constexpr MenuEntry entries[] = {
     {'4', "linkmode", "Terminal-link settings of every data set", true},
 };
 
-constexpr int first_entry_row = 8;
-constexpr int on_now_row = 18;
+// The menu keeps to rows 1 to 8 and the prompt row: the programs started from it draw
+// over this screen, dbimport asking on row 9 and dbselect using rows 9 to 13 and 15 on,
+// so none of them writes on a row that still shows the menu's text.
+constexpr int title_row = 1;
+constexpr int first_entry_row = 3;
 constexpr char on_now_key = 'N';
-constexpr int note_row = 20;
+constexpr int note_row = 24;
+constexpr int prompt_row = 25;
+constexpr std::string_view prompt = "Press 1, 2, 3, 4, N or Q";
+
+void write_entry(platform::Console& console, int row, char key, std::string_view name,
+                 std::string_view description) {
+  write_in_colour(console, row, 14, key_foreground, std::string(1, key));
+  write_in_colour(console, row, 18, text_foreground, name);
+  write_in_colour(console, row, 30, text_foreground, description);
+}
+
+void place_cursor_after_prompt(platform::Console& console) {
+  console.color(text_foreground, screen_background);
+  console.locate(prompt_row, static_cast<int>(prompt.size()) + 1);
+}
 
 void draw_menu(platform::Console& console) {
   console.screen_text();
   console.color(text_foreground, screen_background);
   console.cls();
-  write_in_colour(console, 3, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
-  write_in_colour(console, 4, 27, title_foreground,
+  write_in_colour(console, title_row, 27, title_foreground, "WV  -  SHORTWAVE SUITE MENU");
+  write_in_colour(console, title_row + 1, 27, title_foreground,
                   std::string(27, platform::cp437::double_horizontal));
   int row = first_entry_row;
   for (const MenuEntry& entry : entries) {
-    write_in_colour(console, row, 14, key_foreground, std::string(1, entry.key));
-    write_in_colour(console, row, 18, text_foreground, std::string(entry.program));
-    write_in_colour(console, row, 30, text_foreground, std::string(entry.description));
-    row += 2;
+    write_entry(console, row++, entry.key, entry.program, entry.description);
   }
-  write_in_colour(console, row, 14, key_foreground, "Q");
-  write_in_colour(console, row, 18, text_foreground, "Quit");
-  write_in_colour(console, on_now_row, 14, key_foreground, std::string(1, on_now_key));
-  write_in_colour(console, on_now_row, 18, text_foreground, "on now");
-  write_in_colour(console, on_now_row, 30, text_foreground, "Broadcasts on the air now (UTC)");
-  write_in_colour(console, 25, 1, text_foreground, "Press 1, 2, 3, 4 or Q");
-  console.locate(25, 22);
+  write_entry(console, row++, on_now_key, "on now", "Broadcasts on the air now (UTC)");
+  write_entry(console, row, 'Q', "Quit", "");
+  write_in_colour(console, prompt_row, 1, text_foreground, prompt);
+  place_cursor_after_prompt(console);
 }
 
 void show_note(platform::Console& console, const std::string& note) {
   write_in_colour(console, note_row, 14, note_foreground, note);
-  console.color(text_foreground, screen_background);
-  console.locate(25, 22);
+  place_cursor_after_prompt(console);
 }
 
 const MenuEntry* entry_for(const std::string& key) {

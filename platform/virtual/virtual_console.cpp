@@ -123,17 +123,23 @@ void VirtualConsole::pause_seconds(int seconds) {
 }
 
 UtcTime VirtualConsole::utc_now() {
-  if (now_) return *now_;
-  // The date is "MM-DD-YYYY"; a date of another form gives the default day.
-  UtcTime midnight;
-  std::string iso =
-      date_.size() == 10 ? date_.substr(6, 4) + "-" + date_.substr(0, 5) + "T00:00" : "";
-  return parse_utc_time(iso).value_or(midnight);
+  UtcTime start;
+  if (now_) {
+    start = *now_;
+  } else {
+    // The date is "MM-DD-YYYY"; a date of another form gives the default day.
+    std::string iso =
+        date_.size() == 10 ? date_.substr(6, 4) + "-" + date_.substr(0, 5) + "T00:00" : "";
+    start = parse_utc_time(iso).value_or(start);
+  }
+  // The pauses since the clock was set are the time that has passed.
+  return minutes_later(start, (clock_seconds_ - clock_set_at_) / 60);
 }
 
 void VirtualConsole::set_clock(const UtcTime& now) {
   now_ = now;
   date_ = date_text(now);
+  clock_set_at_ = clock_seconds_;
 }
 
 const Cell& VirtualConsole::cell(int row, int column) const { return screen_.cell(row, column); }

@@ -49,7 +49,8 @@ class VirtualConsole : public Console {
   void beep() override;
   void pause_seconds(int seconds) override;
   std::string system_date() override { return date_; }
-  // The date at 00:00 UTC, unless set_clock() set another time.
+  // The date at 00:00 UTC, unless set_clock() set another time, moved on by the pauses
+  // since (whole minutes of them).
   UtcTime utc_now() override;
   // Sets the virtual clock: utc_now() and the system date.
   void set_clock(const UtcTime& now);
@@ -82,6 +83,7 @@ class VirtualConsole : public Console {
   std::optional<UtcTime> now_;
   std::vector<std::string> events_;
   int clock_seconds_ = 0;
+  int clock_set_at_ = 0;  // clock_seconds_ when set_clock() was called
 };
 
 }  // namespace platform

@@ -61,6 +61,25 @@ TEST(VirtualConsole, KeysAndEvents) {
   EXPECT_EQ(console.clock_seconds(), 1);
 }
 
+TEST(VirtualConsole, PausesMoveTheClockOnInWholeMinutes) {
+  VirtualConsole console({}, "12-31-2026");
+  console.pause_seconds(30);
+  EXPECT_EQ(console.utc_now().minute, 0);
+  console.pause_seconds(90);
+  EXPECT_EQ(console.utc_now().minute, 2);
+  // Setting the clock starts it anew from the time set.
+  console.set_clock(*platform::parse_utc_time("2026-12-31T23:59"));
+  console.pause_seconds(59);
+  EXPECT_EQ(console.utc_now().day, 31);
+  console.pause_seconds(1);
+  platform::UtcTime now = console.utc_now();
+  EXPECT_EQ(now.year, 2027);
+  EXPECT_EQ(now.month, 1);
+  EXPECT_EQ(now.day, 1);
+  EXPECT_EQ(now.hour, 0);
+  EXPECT_EQ(now.minute, 0);
+}
+
 TEST(VirtualConsole, StyledLineSetsPixelsByPattern) {
   VirtualConsole console;
   console.screen_graphics();

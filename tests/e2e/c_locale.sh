@@ -7,8 +7,8 @@ e2e_sample_data
 
 E2E_OUTPUT="$E2E_DIR/output"
 e2e_start "LC_ALL=C WV"
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
-e2e_row_has 4 "===========================" || e2e_fail "title line: $(e2e_row 4)"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
+e2e_row_has 2 "===========================" || e2e_fail "title line: $(e2e_row 2)"
 e2e_keys 1
 e2e_wait_until "propchart" e2e_row_has 13 "PROPAGATION MENU"
 e2e_row_has 16 "94o38'W" || e2e_fail "degree sign: $(e2e_row 16)"
@@ -21,7 +21,7 @@ chart=$(e2e_screen)
 e2e_keys Escape
 e2e_wait_until "the menu again" e2e_row_has 13 "PROPAGATION MENU"
 e2e_keys q
-e2e_wait_until "WV" e2e_row_has 25 "Press 1, 2, 3, 4 or Q"
+e2e_wait_until "WV" e2e_row_has 25 "Press 1, 2, 3, 4, N or Q"
 e2e_keys Q
 [[ $(e2e_wait_exit) == 0 ]] || e2e_fail "exit status $(cat "$E2E_DIR/status")"
 high=$(LC_ALL=C tr -d '\000-\177' <"$E2E_DIR/output" | wc -c)

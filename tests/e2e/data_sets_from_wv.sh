@@ -26,8 +26,8 @@ bytes_same() {
 }
 int16_at() { od -An -td2 -j "$2" -N 2 "$1" | tr -d ' '; }
 wait_for_menu() {
-  e2e_wait_until "the WV menu" e2e_row_has 25 "Press 1, 2, 3, 4 or Q"
-  e2e_wait_until "the menu drawn in full" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+  e2e_wait_until "the WV menu" e2e_row_has 25 "Press 1, 2, 3, 4, N or Q"
+  e2e_wait_until "the menu drawn in full" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 }
 
 e2e_start WV

@@ -16,8 +16,8 @@ printf '\002' | dd of=WVCOM.DAT bs=1 seek=122 conv=notrunc status=none
 mkdir before
 cp COM.DAT WVCOM.DAT before/
 
-wv_menu() { e2e_wait_until "$1" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"; }
-wv_back() { [[ -z $(e2e_row 9) ]] && e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"; }
+wv_menu() { e2e_wait_until "$1" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"; }
+wv_back() { [[ -z $(e2e_row 9) ]] && e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"; }
 size() { stat -c %s "$1"; }
 # The text of bytes FROM to FROM + COUNT - 1 of a file.
 bytes() { dd if="$1" bs=1 skip="$2" count="$3" status=none; }
@@ -26,7 +26,7 @@ bytes() { dd if="$1" bs=1 skip="$2" count="$3" status=none; }
 import() {
   e2e_keys 2
   e2e_wait_until "the first question" e2e_row_has 9 "IMPORT KRV Database? (Y/n)"
-  e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU" || e2e_fail "WV's screen not kept"
+  e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU" || e2e_fail "WV's screen not kept"
   [[ $(e2e_colours 9 1) == "37;44" ]] || e2e_fail "question colours $(e2e_colours 9 1)"
   e2e_keys Y
   e2e_wait_until "the second question" e2e_row_has 9 "PRESS (S) for SW_UPD.DBF or (D) for WV_UPD.DBF"
@@ -39,7 +39,7 @@ import() {
   [[ $(e2e_colours 9 1) == "37;44" ]] || e2e_fail "last line's colours $(e2e_colours 9 1)"
   e2e_replay_end
   : >before/output
-  e2e_row_has 25 "Press 1, 2, 3, 4 or Q" || e2e_fail "WV's menu not drawn in full"
+  e2e_row_has 25 "Press 1, 2, 3, 4, N or Q" || e2e_fail "WV's menu not drawn in full"
 }
 
 e2e_start WV

@@ -14,7 +14,7 @@ head -c 6 /dev/urandom >INDX.DAT
 mkdir krv
 cp COM.DAT SWDB.DAT FLAG.DAT INDX.DAT krv/
 
-wv_menu() { e2e_wait_until "$1" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"; }
+wv_menu() { e2e_wait_until "$1" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"; }
 listing() { ls | grep -v '^krv$' | tr '\n' ' '; }
 filename_is() { [[ $(cat FILENAME.DAT) == "$1" ]] || e2e_fail "FILENAME.DAT: '$(cat FILENAME.DAT)'"; }
 
@@ -54,7 +54,7 @@ swap_to() {
   e2e_keys Enter
   e2e_wait_until "WV after the swap to $1" wv_back
 }
-wv_back() { e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU" && ! e2e_row_has 13 "File in Use:"; }
+wv_back() { e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU" && ! e2e_row_has 13 "File in Use:"; }
 
 e2e_start WV
 wv_menu "the WV menu"

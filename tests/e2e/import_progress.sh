@@ -24,7 +24,7 @@ tmux_ pipe-pane -o "cat >>'$E2E_DIR/output'"
 e2e_keys S
 # Seen on the screen while the import still runs.
 e2e_wait_until "the record count" e2e_row_has 9 "# Records:"
-e2e_wait_until "the end of the import" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the end of the import" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 # Every flush ends with its frame mark: the import's frames are those from the second
 # question to the hand-over to WV (frame 0).
 frames=$(grep -a -o $'\e\\]2;frame [0-9]*\a' output | tr -d '\a' | sed 's/.*frame //' |

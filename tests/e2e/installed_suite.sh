@@ -15,7 +15,7 @@ e2e_row_has 1 "WAVELYN PLUS: COMMUNICATIONS RECEIVER" || e2e_fail "status screen
 e2e_row_has 16 "N. AMERICA (Kansas)" || e2e_fail "region list missing"
 
 e2e_keys Q
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 # The program in the pane now is the installed stand-in (propchart's process runs it).
 pane_shell=$(tmux_ display-message -p '#{pane_pid}')
 program=$(pgrep -P "$pane_shell" | head -n 1)

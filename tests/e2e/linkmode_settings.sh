@@ -28,7 +28,7 @@ mkdir before
 cp COM.DAT before/
 
 e2e_start WV
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys 4
 e2e_wait_until "the mode field" e2e_row_has 9 "Alt.Term Mode= 2"
 e2e_row_has 2 "WAVELYN PLUS" && e2e_row_has 3 "ALTERNATIVE TERMINAL MODES" || e2e_fail "banner missing"
@@ -44,8 +44,8 @@ e2e_wait_until "the signal field" e2e_row_has 9 "Ctrl Signals ="
 tmux_ send-keys -l ATZ
 e2e_wait_until "the typed signals" e2e_row_has 9 "Ctrl Signals = ATZ"
 e2e_keys Enter
-e2e_wait_until "the WV menu again" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
-e2e_row_has 25 "Press 1, 2, 3, 4 or Q" || e2e_fail "WV's menu not drawn in full"
+e2e_wait_until "the WV menu again" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
+e2e_row_has 25 "Press 1, 2, 3, 4, N or Q" || e2e_fail "WV's menu not drawn in full"
 e2e_screen_has "ALTERNATIVE TERMINAL MODES" && e2e_fail "linkmode's screen left over"
 
 [[ $(stat -c %s COM.DAT) == 161 ]] || e2e_fail "COM.DAT of $(stat -c %s COM.DAT) bytes"

@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_init no-flash "$1" "$2"
 e2e_sample_data
 
-wv_menu() { e2e_wait_until "the WV menu $1" e2e_row_has 25 "Press 1, 2, 3, 4 or Q"; }
+wv_menu() { e2e_wait_until "the WV menu $1" e2e_row_has 25 "Press 1, 2, 3, 4, N or Q"; }
 count() { grep -a -o "$1" "$E2E_DIR/output" | wc -l; }
 
 E2E_OUTPUT="$E2E_DIR/output"

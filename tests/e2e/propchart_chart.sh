@@ -30,7 +30,7 @@ e2e_row_has 1 "WAVELYN PLUS: COMMUNICATIONS RECEIVER" || e2e_fail "status screen
 [[ $(e2e_colours 22 1) == "37;41" ]] || e2e_fail "highlight moved"
 e2e_screen_has "⣀" && e2e_fail "braille left on the text screen"
 e2e_keys Q
-e2e_wait_until "WV" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "WV" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys q
 [[ $(e2e_wait_exit) == 0 ]] || e2e_fail "exit status $(cat "$E2E_DIR/status")"
 echo "passed"

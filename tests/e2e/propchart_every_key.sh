@@ -35,7 +35,7 @@ plot_transmitter() {
 }
 
 e2e_start WV
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys 1
 e2e_wait_until "the propagation menu" e2e_row_has 13 "PROPAGATION MENU"
 
@@ -91,7 +91,7 @@ e2e_keys Escape
 e2e_wait_until "the menu after the second chart" e2e_row_has 13 "PROPAGATION MENU"
 
 e2e_keys Q
-e2e_wait_until "the WV menu again" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu again" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys q
 [[ $(e2e_wait_exit) == 0 ]] || e2e_fail "exit status $(cat "$E2E_DIR/status")"
 e2e_check_restored

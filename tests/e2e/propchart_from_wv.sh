@@ -5,7 +5,7 @@ e2e_init propchart-from-wv "$1" "$2"
 e2e_sample_data
 
 e2e_start WV
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys 1
 e2e_wait_until "the propagation menu" e2e_row_has 13 "PROPAGATION MENU"
 e2e_row_has 25 "(Q)uit" || e2e_fail "legend missing"
@@ -24,7 +24,7 @@ e2e_press ']'
 [[ $(e2e_colours 17 39) == "37;41" ]] || e2e_fail "new highlight colours $(e2e_colours 17 39)"
 
 e2e_keys Q
-e2e_wait_until "the WV menu again" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu again" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys Q
 [[ $(e2e_wait_exit) == 0 ]] || e2e_fail "exit status $(cat "$E2E_DIR/status")"
 e2e_check_restored

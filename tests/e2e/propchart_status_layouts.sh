@@ -59,7 +59,7 @@ e2e_wait_until "the menu again" e2e_row_has 9 "Enter Command:"
 check_layout
 
 e2e_keys Q
-e2e_wait_until "WV" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "WV" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys q
 [[ $(e2e_wait_exit) == 0 ]] || e2e_fail "exit status $(cat "$E2E_DIR/status")"
 echo "passed"

@@ -6,7 +6,7 @@ e2e_init removed-directory "$1" "$2"
 e2e_start "(mkdir gone && cd gone && rmdir ../gone && propchart)"
 e2e_wait_until "the propagation menu" e2e_row_has 13 "PROPAGATION MENU"
 e2e_keys Q
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys Q
 [[ $(e2e_wait_exit) == 0 ]] || e2e_fail "exit status $(cat "$E2E_DIR/status")"
 e2e_check_restored

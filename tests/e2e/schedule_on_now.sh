@@ -8,21 +8,22 @@ cd "$E2E_DIR"
 export SUITE_NOW=2026-12-30T18:40
 "$E2E_BIN/sked2dbf" "$E2E_SOURCE/tools/sample_data/sample_sked.csv" >summary ||
   e2e_fail "sked2dbf: $(cat summary)"
-grep -q "28 lines read, 20 records written to SW_UPD.DBF, 3 lines skipped" summary ||
+grep -q "28 lines read, 22 records written to SW_UPD.DBF, 3 lines skipped" summary ||
   e2e_fail "summary: $(cat summary)"
 
-wv_menu() { e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU" && [[ -z $(e2e_row 9) ]]; }
+wv_menu() { e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU" && [[ -z $(e2e_row 9) ]]; }
 
 e2e_start "SUITE_NOW=$SUITE_NOW WV"
 e2e_wait_until "the WV menu" wv_menu
-e2e_row_has 18 "N   on now      Broadcasts on the air now (UTC)" || e2e_fail "no N entry"
+e2e_row_has 7 "N   on now      Broadcasts on the air now (UTC)" || e2e_fail "no N entry"
 e2e_keys 2
 e2e_wait_until "the first question" e2e_row_has 9 "IMPORT KRV Database? (Y/n)"
 e2e_keys Y
 e2e_wait_until "the second question" e2e_row_has 9 "PRESS (S) for SW_UPD.DBF or (D) for WV_UPD.DBF"
 e2e_keys S
 e2e_wait_until "the WV menu after the import" wv_menu
-# 20 update records in hourly segments: 80 broadcast records.
+# 22 update records (two broadcasts run over midnight) in hourly segments: 80 broadcast
+# records.
 [[ $(stat -c %s SWDB.DAT) == $((80 * 121)) ]] || e2e_fail "SWDB.DAT of $(stat -c %s SWDB.DAT) bytes"
 [[ $(dd if=SWDB.DAT bs=1 count=41 status=none) == "03.99500Radio Nordwind ,D        00000100" ]] ||
   e2e_fail "record 1: $(dd if=SWDB.DAT bs=1 count=41 status=none)"
@@ -42,7 +43,7 @@ e2e_row_has 25 "4 on the air   Page 1 of 1" || e2e_fail "row 25: $(e2e_row 25)"
 
 e2e_keys Escape
 e2e_wait_until "the WV menu after Esc" wv_menu
-e2e_row_has 25 "Press 1, 2, 3, 4 or Q" || e2e_fail "WV's menu not drawn in full"
+e2e_row_has 25 "Press 1, 2, 3, 4, N or Q" || e2e_fail "WV's menu not drawn in full"
 e2e_keys q
 [[ $(e2e_wait_exit) == 0 ]] || e2e_fail "exit status $(cat "$E2E_DIR/status")"
 e2e_check_restored

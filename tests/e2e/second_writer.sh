@@ -37,10 +37,10 @@ unchanged() {
 }
 
 # WV's menu again: dbselect draws over WV's screen, so its own rows must be gone.
-wv_back() { e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU" && ! e2e_row_has 9 "Data files" && ! e2e_row_has 13 "File in Use:"; }
+wv_back() { e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU" && ! e2e_row_has 9 "Data files" && ! e2e_row_has 13 "File in Use:"; }
 
 e2e_start WV
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys 3
 e2e_wait_until "the holder named" e2e_row_has 9 "$waiting"
 unchanged

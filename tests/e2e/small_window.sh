@@ -14,14 +14,14 @@ e2e_wait_bell
 e2e_keys "]q"
 e2e_wait_bell
 tmux_ resize-window -x 80 -y 25
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
-e2e_row_has 25 "Press 1, 2, 3, 4 or Q" || e2e_fail "menu not drawn in full"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
+e2e_row_has 25 "Press 1, 2, 3, 4, N or Q" || e2e_fail "menu not drawn in full"
 
 tmux_ resize-window -x 79 -y 30
 e2e_wait_until "the size message" e2e_row_has 1 "Terminal is 79x30; this program needs 80x25."
 tmux_ resize-window -x 100 -y 30
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
-e2e_row_has 14 "4   linkmode" || e2e_fail "menu not drawn in full"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
+e2e_row_has 6 "4   linkmode" || e2e_fail "menu not drawn in full"
 [[ $(e2e_row 26) =~ ^\ *$ ]] || e2e_fail "row 26 not blank: $(e2e_row 26)"
 
 e2e_keys q

@@ -58,7 +58,7 @@ done
 before=$(e2e_prompt)
 e2e_keys q
 # propchart starts WV, which is on PATH; it ends with Q.
-e2e_wait_until "WV" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "WV" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys Q
 e2e_wait_until "the prompt after WV" e2e_prompt_after "$before"
 check_shell_has_terminal

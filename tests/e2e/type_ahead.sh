@@ -10,7 +10,7 @@ highlighted_row() { tmux_ capture-pane -p -e | grep -n $'\e\\[41m' | head -1 | c
 highlight_on() { e2e_row_has 13 "PROPAGATION MENU" && [[ $(highlighted_row) == "$1" ]]; }
 
 e2e_start WV
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys "1]]]"
 e2e_wait_until "the highlight on the fourth entry" highlight_on 19
 e2e_keys "q1]"
@@ -19,7 +19,7 @@ e2e_wait_until "the highlight on the second entry" highlight_on 17
 e2e_press "]"
 [[ $(highlighted_row) == 18 ]] || e2e_fail "highlight on row $(highlighted_row) after ]"
 e2e_keys q
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys Q
 [[ $(e2e_wait_exit) == 0 ]] || e2e_fail "exit status $(cat "$E2E_DIR/status")"
 e2e_check_restored

@@ -6,11 +6,11 @@ e2e_init wv-start-fails "$1" "$2"
 
 cp "$E2E_BIN/WV" "$E2E_DIR/WV"
 e2e_start "PATH=/usr/bin:/bin ./WV 2> err"
-e2e_wait_until "the WV menu" e2e_row_has 3 "WV  -  SHORTWAVE SUITE MENU"
+e2e_wait_until "the WV menu" e2e_row_has 1 "WV  -  SHORTWAVE SUITE MENU"
 e2e_keys 4
 e2e_wait_bell
-e2e_wait_until "the note" e2e_row_has 20 "Cannot start linkmode."
-e2e_row_has 8 "1   propchart" || e2e_fail "menu not drawn again"
+e2e_wait_until "the note" e2e_row_has 24 "Cannot start linkmode."
+e2e_row_has 3 "1   propchart" || e2e_fail "menu not drawn again"
 
 e2e_keys 1
 status=$(e2e_wait_exit)
