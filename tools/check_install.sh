@@ -180,7 +180,7 @@ bash tests/e2e/installed_suite.sh "$prefix/bin" .
 package=$(ls "$build"/shortwave-suite_"$version"_*.deb)
 info=$(dpkg-deb --info "$package")
 for field in "Package: shortwave-suite" "Version: $version" "Maintainer: " "Depends: .*libc6" \
-  "Depends: .*libstdc\+\+6" "Section: hamradio" "Description: Terminal programs"; do
+  "Depends: .*libstdc\+\+6" "Depends: .*libhamlib" "Section: hamradio" "Description: Terminal programs"; do
   grep -Eq "^ ?$field" <<<"$info" || fail "the package has no '$field': $info"
 done
 # The package holds what `cmake --install` installs, under /usr.
