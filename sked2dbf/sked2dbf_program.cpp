@@ -1,11 +1,12 @@
 #include "sked2dbf/sked2dbf_program.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 
 #include "common/dbf_writer.hpp"
+#include "common/suite_files.hpp"
+#include "platform/regular_file.hpp"
 #include "platform/replacing_file.hpp"
 #include "sked2dbf/schedule_conversion.hpp"
 #include "sked2dbf/sw_update_row.hpp"
@@ -17,19 +18,11 @@ constexpr const char* program_name = "sked2dbf";
 // Records are written out in pieces of about this size.
 constexpr std::size_t write_piece = 1 << 20;
 
-bool read_whole_file(const std::string& name, std::string& bytes, std::ostream& err) {
-  std::ifstream in(name, std::ios::binary | std::ios::ate);
-  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  if (size >= 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(bytes.data(), size);
-  }
-  if (size < 0 || !in) {
-    err << program_name << ": cannot read " << name << "\n";
-    return false;
-  }
-  return true;
+bool read_schedule(const std::string& name, std::string& bytes, std::ostream& err) {
+  std::string error;
+  if (platform::read_regular_file(name, bytes, error)) return true;
+  err << program_name << ": " << error << "\n";
+  return false;
 }
 
 bool write_update_file(const std::string& name, const ScheduleConversion& schedule,
@@ -83,8 +76,12 @@ int convert_to_update_file(const Options& options, const platform::UtcTime& toda
     err << program_name << ": " << options.output << " is the schedule itself; not written\n";
     return status_not_written;
   }
+  if (common::is_suite_file_name(options.output)) {
+    err << program_name << ": " << options.output << " is a file of the suite; not written\n";
+    return status_not_written;
+  }
   std::string bytes;
-  if (!read_whole_file(options.schedule, bytes, err)) return status_not_written;
+  if (!read_schedule(options.schedule, bytes, err)) return status_not_written;
   FilterOptions filter{options.lowest_khz,       options.highest_khz, options.keep_inactive,
                        options.keep_out_of_date, today.month,         today.day};
   ScheduleConversion schedule = convert_schedule(bytes, options.encoding, filter);
