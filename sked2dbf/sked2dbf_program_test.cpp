@@ -167,7 +167,8 @@ TEST(Sked2dbf, NoScheduleChangesNoFile) {
        "binary data, not a schedule"},
       {std::string(header), "the schedule has a header but no broadcast lines"},
       {"freq,time,station\n6020,1830,Radio\n",
-       "line 1 is not a schedule's header (kHz;Time(UTC);Days;ITU;Station;...)"},
+       "line 1 is not a schedule's header (kHz;Time(UTC);Days;ITU;Station;...): 1 column, not "
+       "11"},
       {std::string(header) + "abc;1830-1925;;HOL;Radio;E;Af;Flevoland;1;;\n",
        "no broadcast to write"},
       {std::string(header) + "16.4;0000-2400;;NOR;Noviken;-CW;Eu;;1;;\n", "no broadcast to write"},
@@ -202,6 +203,24 @@ TEST(Sked2dbf, AMissingScheduleOrAnUnwritableOutputChangesNoFile) {
   EXPECT_NE(run.err.find("SW_UPD.DBF is a symbolic link; it is not replaced"), std::string::npos)
       << run.err;
   EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
+}
+
+// The schedule "-" is standard input; messages call it so.
+TEST(Sked2dbf, ReadsTheScheduleDashFromStandardInput) {
+  ScratchDirectory folder;
+  sked2dbf::Options options;
+  options.schedule = "-";
+  options.output = (folder.path() / "SW_UPD.DBF").string();
+  std::istringstream in(std::string(header) +
+                        "6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n"
+                        "6020;2500-2600;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(sked2dbf::convert_to_update_file(options, today, in, out, err), 0) << err.str();
+  EXPECT_EQ(err.str(), "sked2dbf: standard input:3: bad time \"2500-2600\"; line skipped\n");
+  EXPECT_EQ(out.str().substr(0, 48), "standard input: 2 lines read, 1 records written ");
+  std::string bytes = contents(folder.path() / "SW_UPD.DBF");
+  ASSERT_EQ(int_at(bytes, 4, 4), 1);
+  EXPECT_EQ(bytes.substr(1794 + 27, 17), "Radio Lage Landen");
 }
 
 TEST(Sked2dbf, NeverWritesOverTheScheduleItself) {
