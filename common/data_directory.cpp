@@ -13,7 +13,8 @@ bool set_right(platform::Disk& disk) {
   // A leftover that cannot be removed is in the way of the next rebuild only, which then
   // says so itself.
   disk.finish_replacement(broadcast_file_name);
-  return finish_interrupted_swap(disk) != SwapRecovery::stuck;
+  // The swap first: it may be the one that brings a set being made into use.
+  return finish_interrupted_swap(disk) != SwapRecovery::stuck && finish_set_creation(disk);
 }
 
 void show_on_message_row(platform::Console& console, std::string_view text) {

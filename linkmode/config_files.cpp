@@ -21,7 +21,8 @@ bool read_config(const platform::RecordFile& file, std::string_view name,
 
 bool write_config(platform::RecordFile& file, std::string_view name,
                   const common::ConfigRecord& record, std::string& failure) {
-  if (!file.write(1, common::encode_config(record))) {
+  // Synced: a save that was reported done survives a power cut.
+  if (!file.write(1, common::encode_config(record)) || !file.sync()) {
     failure = disk_failure("write", name, file.last_error());
     return false;
   }

@@ -80,8 +80,9 @@ ScheduleConversion convert_schedule(std::string_view bytes, TextEncoding encodin
   result.encoding = encoding == TextEncoding::detect ? detect_encoding(bytes) : encoding;
   std::string_view line;
   next_line(bytes, line);
-  if (!is_schedule_header(line)) {
-    result.failure = "line 1 is not a schedule's header (kHz;Time(UTC);Days;ITU;Station;...)";
+  if (std::optional<std::string> fault = schedule_header_fault(line)) {
+    result.failure =
+        "line 1 is not a schedule's header (kHz;Time(UTC);Days;ITU;Station;...): " + *fault;
     return result;
   }
   result.entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +

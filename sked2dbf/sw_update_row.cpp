@@ -17,12 +17,30 @@ struct LanguageName {
   std::string_view name;
 };
 
-// The codes most broadcasts use; the ones that begin with "-" are no speech.
+// The language codes of the public schedules that most broadcasts use, with the names
+// the notes show (ten letters or fewer where a name allows, as dbimport keeps ten of a
+// language that is not English); the codes that begin with "-" are no speech. Codes are compared
+// without regard to case.
 constexpr LanguageName language_table[] = {
-    {"E", "ENGLISH"},       {"F", "FRENCH"},     {"S", "SPANISH"},  {"G", "GERMAN"},
-    {"A", "ARABIC"},        {"R", "RUSSIAN"},    {"M", "MANDARIN"}, {"C", "CHINESE"},
-    {"J", "JAPANESE"},      {"P", "PORTUGUESE"}, {"I", "ITALIAN"},  {"-CW", "MORSE"},
-    {"-TS", "TIME SIGNAL"}, {"-TY", "TELETYPE"}, {"-MX", "MUSIC"},
+    {"A", "ARABIC"},      {"AF", "AFRIKAANS"},  {"AH", "AMHARIC"},      {"AL", "ALBANIAN"},
+    {"AM", "AMOY"},       {"AR", "ARMENIAN"},   {"AZ", "AZERI"},        {"B", "BRAZILIAN"},
+    {"BE", "BENGALI"},    {"BR", "BURMESE"},    {"BU", "BULGARIAN"},    {"BY", "BELARUSIAN"},
+    {"C", "CHINESE"},     {"CA", "CANTONESE"},  {"CT", "CATALAN"},      {"CZ", "CZECH"},
+    {"D", "GERMAN"},      {"DA", "DANISH"},     {"DR", "DARI"},         {"E", "ENGLISH"},
+    {"EO", "ESPERANTO"},  {"ES", "ESTONIAN"},   {"F", "FRENCH"},        {"FI", "FINNISH"},
+    {"FS", "FARSI"},      {"G", "GERMAN"},      {"GE", "GEORGIAN"},     {"GR", "GREEK"},
+    {"H", "HINDI"},       {"HA", "HAUSA"},      {"HB", "HEBREW"},       {"HK", "HAKKA"},
+    {"HR", "CROATIAN"},   {"HU", "HUNGARIAN"},  {"I", "ITALIAN"},       {"IN", "INDONESIAN"},
+    {"IS", "ICELANDIC"},  {"J", "JAPANESE"},    {"K", "KOREAN"},        {"KU", "KURDISH"},
+    {"KZ", "KAZAKH"},     {"LT", "LITHUANIAN"}, {"LV", "LATVIAN"},      {"M", "MANDARIN"},
+    {"MC", "MACEDONIAN"}, {"ML", "MALAY"},      {"MO", "MONGOLIAN"},    {"NE", "NEPALI"},
+    {"NL", "DUTCH"},      {"NO", "NORWEGIAN"},  {"P", "PORTUGUESE"},    {"PJ", "PUNJABI"},
+    {"PO", "POLISH"},     {"PS", "PASHTO"},     {"R", "RUSSIAN"},       {"RO", "ROMANIAN"},
+    {"S", "SPANISH"},     {"SI", "SINHALA"},    {"SK", "SLOVAK"},       {"SO", "SOMALI"},
+    {"SR", "SERBIAN"},    {"SWA", "SWAHILI"},   {"SWE", "SWEDISH"},     {"T", "THAI"},
+    {"TB", "TIBETAN"},    {"TK", "TURKMEN"},    {"TU", "TURKISH"},      {"UI", "UIGHUR"},
+    {"UK", "UKRAINIAN"},  {"UR", "URDU"},       {"UZ", "UZBEK"},        {"VN", "VIETNAMESE"},
+    {"-CW", "MORSE"},     {"-MX", "MUSIC"},     {"-TS", "TIME SIGNAL"}, {"-TY", "TELETYPE"},
 };
 
 constexpr std::size_t days_kept = 6;  // characters 3 to 8 of the days field
@@ -58,8 +76,9 @@ FieldIndexes find_fields() {
 }
 
 std::string_view language_name(std::string_view code) {
+  std::string upper = platform::upper_case(code);
   for (const LanguageName& entry : language_table) {
-    if (entry.code == code) return entry.name;
+    if (entry.code == upper) return entry.name;
   }
   return code;
 }

@@ -31,7 +31,7 @@ e2e_wait_until "the WV menu after the import" wv_menu
 e2e_press N
 e2e_wait_until "the on-now screen" e2e_row_has 2 "WV  -  ON THE AIR NOW"
 e2e_row_has 2 "Wed 2026-12-30  18:40 UTC" || e2e_fail "time: $(e2e_row 2)"
-[[ $(e2e_row 5) == "  03.99500  1800-1900  Radio Nordwind ,D          D,ENGLISH ; Göhren" ]] ||
+[[ $(e2e_row 5) == "  03.99500  1800-1900  Radio Nordwind ,D          GERMAN,ENG; Göhren" ]] ||
   e2e_fail "row 5: $(e2e_row 5)"
 e2e_row_has 6 "06.02000  1830-1900  Radio Lage Lan ,HOL        Flevoland" || e2e_fail "row 6: $(e2e_row 6)"
 e2e_row_has 7 "09.89500  1830-1900  Radio Lage Lan ,HOL" || e2e_fail "row 7: $(e2e_row 7)"
@@ -39,7 +39,9 @@ e2e_row_has 8 "10.00000  1800-1900  Meridian Time  ,USA" || e2e_fail "row 8: $(e
 [[ -z $(e2e_row 9) ]] || e2e_fail "row 9: $(e2e_row 9)"
 e2e_row_has 25 "4 on the air   Page 1 of 1" || e2e_fail "row 25: $(e2e_row 25)"
 [[ $(e2e_colours 2 3) == "93;44" ]] || e2e_fail "title colours $(e2e_colours 2 3)"
-[[ $(e2e_colours 5 3) == "97;44" ]] || e2e_fail "row colours $(e2e_colours 5 3)"
+# The first broadcast has the highlight; the others are white on blue.
+[[ $(e2e_colours 5 3) == "30;46" ]] || e2e_fail "highlight colours $(e2e_colours 5 3)"
+[[ $(e2e_colours 6 3) == "97;44" ]] || e2e_fail "row colours $(e2e_colours 6 3)"
 
 e2e_keys Escape
 e2e_wait_until "the WV menu after Esc" wv_menu

@@ -55,7 +55,7 @@ TEST(ScheduleImport, DbimportMakesTheBroadcastDatabaseOfSked2dbfsFile) {
   EXPECT_EQ(records[4].days, "Mo-Fr  ");
   EXPECT_EQ(records[4].tune_command.substr(0, 11), "@@TUNE6<F1=");
   EXPECT_EQ(records[5].title, "Radio \x99stersj\x94 ,S        ");
-  EXPECT_EQ(records[5].notes, common::fixed_text("D         ; H\x94rby", 25));
+  EXPECT_EQ(records[5].notes, common::fixed_text("GERMAN    ; H\x94rby", 25));
 }
 
 // The ITU code and the site of each schedule line reach SWDB.DAT, where WV finds the
