@@ -73,7 +73,10 @@ check_depends() {
   shift
   for program in "$@"; do
     for library in $(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'); do
-      folder=$(ldd "$program" | awk -v library="$library" '$1 == library { print $3 }')
+      # ldd names the dynamic loader by its path, every other library as "NAME => PATH".
+      folder=$(ldd "$program" | awk -v library="$library" '
+        $1 == library && $2 == "=>" { print $3 }
+        $2 != "=>" { n = split($1, parts, "/"); if (n > 1 && parts[n] == library) print $1 }')
       [[ -n $folder ]] || fail "${program##*/} links $library, which is not found"
       folder=$(basename "$(dirname "$folder")")
       owner=$(dpkg -S "*/$folder/$library" | sed -n '1s/[:,].*//p')
