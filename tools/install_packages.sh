@@ -17,7 +17,7 @@ ensure_packages() {
 }
 
 # shellcheck disable=SC2034  # read by the scripts that source this file
-build_packages=(cmake ninja-build g++ libgtest-dev zlib1g-dev)
+build_packages=(cmake ninja-build g++ libgtest-dev zlib1g-dev libicu-dev)
 # tmux drives the end-to-end tests; python3-dbf opens sked2dbf's update file as another
 # dBASE reader would.
 # shellcheck disable=SC2034
