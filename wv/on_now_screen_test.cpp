@@ -63,8 +63,13 @@ TEST(OnNowScreen, NOnTheMenuListsWhatIsOnTheAirSortedByFrequency) {
   EXPECT_EQ(row(test, 25).substr(0, 53), "PgDn ] next page   PgUp [ previous page   Esc/Q menu ");
   EXPECT_EQ(row(test, 25).substr(54), "3 on the air   Page 1 of 1");
   EXPECT_EQ(test.console.cell(2, 3).foreground, 14);
-  EXPECT_EQ(test.console.cell(5, 3).foreground, 15);
-  EXPECT_EQ(test.console.cell(5, 3).background, 1);
+  // The first broadcast has the highlight, across the list's width; the others do not.
+  EXPECT_EQ(test.console.cell(5, 3).foreground, 0);
+  EXPECT_EQ(test.console.cell(5, 3).background, 3);
+  EXPECT_EQ(test.console.cell(5, 78).background, 3);
+  EXPECT_EQ(test.console.cell(5, 79).background, 1);
+  EXPECT_EQ(test.console.cell(6, 3).foreground, 15);
+  EXPECT_EQ(test.console.cell(6, 3).background, 1);
   EXPECT_EQ(test.files(), std::vector<std::string>{"SWDB.DAT"});
 }
 

@@ -2,11 +2,17 @@
 // The WV stand-in: a one-screen menu that starts the programs of the suite. propchart,
 // dbimport and dbselect start WV again when they end, so WV starts them in its own place;
 // linkmode simply ends, so WV runs it as a child and shows its menu again afterwards.
+// A receiver's status line stands on the menu and on the on-now screen.
 
 #include "platform/machine.hpp"
+#include "wv/receiver_monitor.hpp"
 
 namespace wv {
 
+// With a receiver, the menu shows its status line, and WV writes the receiver's state into
+// TEMP.DAT whenever it ends (on Q, and before it starts a program in its place).
+int run_wv(platform::Machine& machine, ReceiverMonitor* receiver);
+// Without a receiver.
 int run_wv(platform::Machine& machine);
 
 }  // namespace wv

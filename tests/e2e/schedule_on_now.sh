@@ -39,7 +39,9 @@ e2e_row_has 8 "10.00000  1800-1900  Meridian Time  ,USA" || e2e_fail "row 8: $(e
 [[ -z $(e2e_row 9) ]] || e2e_fail "row 9: $(e2e_row 9)"
 e2e_row_has 25 "4 on the air   Page 1 of 1" || e2e_fail "row 25: $(e2e_row 25)"
 [[ $(e2e_colours 2 3) == "93;44" ]] || e2e_fail "title colours $(e2e_colours 2 3)"
-[[ $(e2e_colours 5 3) == "97;44" ]] || e2e_fail "row colours $(e2e_colours 5 3)"
+# The first broadcast has the highlight; the others are white on blue.
+[[ $(e2e_colours 5 3) == "30;46" ]] || e2e_fail "highlight colours $(e2e_colours 5 3)"
+[[ $(e2e_colours 6 3) == "97;44" ]] || e2e_fail "row colours $(e2e_colours 6 3)"
 
 e2e_keys Escape
 e2e_wait_until "the WV menu after Esc" wv_menu
