@@ -66,11 +66,9 @@ TerminalAnswers ask_terminal(std::string& input) {
 
 void ChartImages::choose(std::string& input) {
   if (drawing_) return;
-  std::optional<ChartDrawing> setting =
-      chart_drawing_named(std::getenv(std::string(chart_drawing_variable).c_str()));
-  answers_ = chart_drawing_needs_answers(setting, linux_console_) ? ask_terminal(input)
-                                                                  : TerminalAnswers{};
-  drawing_ = choose_chart_drawing(setting, answers_, current_cell_size(answers_), characters_);
+  answers_ = chart_drawing_needs_answers(setting_, linux_console_) ? ask_terminal(input)
+                                                                   : TerminalAnswers{};
+  drawing_ = choose_chart_drawing(setting_, answers_, current_cell_size(answers_), characters_);
 }
 
 ImageFlush ChartImages::flush(const Screen& screen, bool cleared, std::string& input) {
