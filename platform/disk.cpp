@@ -1,8 +1,6 @@
 #include "platform/disk.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <sstream>
-#include <tuple>
 #include <utility>
 
 #include "platform/system_io.hpp"
@@ -39,7 +36,7 @@ bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int
   struct stat before {};
   std::vector<std::uint8_t> old_bytes(bytes.size());
   ssize_t old_length = -1;
-  if (::fstat(descriptor, &before) == 0) {
+  if (file_status(descriptor, before)) {
     old_length = read_at(descriptor, old_bytes.data(), old_bytes.size(), offset);
   }
   if (old_length < 0) {
@@ -50,7 +47,7 @@ bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int
     reason.note(errno_text("write"));
     // The failure is reported either way; undoing it is all that is left to try.
     write_all_at(descriptor, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
-    std::ignore = ::ftruncate(descriptor, before.st_size);
+    truncate_file(descriptor, before.st_size);
     return false;
   }
   return true;
@@ -94,26 +91,19 @@ Lookup look_up(const std::filesystem::path& root, std::string_view name) {
   Lookup found;
   if (!is_dos_name(name)) return found;
   std::string wanted = upper_case(name);
-  DIR* directory = ::opendir(root.c_str());
-  if (directory == nullptr) {
-    found.error = errno;
+  DirectoryEntries entries = directory_entries(root.string());
+  if (entries.error != 0) {
+    found.error = entries.error;
     return found;
   }
-  while (true) {
-    errno = 0;
-    dirent* entry = ::readdir(directory);
-    if (entry == nullptr) break;
-    std::string_view entry_name(entry->d_name);
+  for (const std::string& entry_name : entries.names) {
     if (!is_dos_name(entry_name) || upper_case(entry_name) != wanted) continue;
     if (found.entry) {
-      found.twin = std::string(entry_name);
+      found.twin = entry_name;
     } else {
-      found.entry = std::string(entry_name);
+      found.entry = entry_name;
     }
   }
-  found.error = errno;
-  ::closedir(directory);
-  if (found.error != 0) found.entry = found.twin = std::nullopt;
   return found;
 }
 
@@ -195,7 +185,7 @@ RecordFile::~RecordFile() { close(); }
 void RecordFile::close() { close_descriptor(descriptor_); }
 
 bool RecordFile::sync() {
-  if (!is_open() || ::fsync(descriptor_) != 0) {
+  if (!is_open() || !sync_file(descriptor_)) {
     reason_.note(errno_text("sync"));
     return false;
   }
@@ -279,7 +269,7 @@ std::size_t ByteFile::read(std::int64_t offset, std::span<std::uint8_t> out) con
 
 std::int64_t ByteFile::size() const {
   struct stat info {};
-  if (!is_open() || ::fstat(descriptor_, &info) != 0) return 0;
+  if (!is_open() || !file_status(descriptor_, info)) return 0;
   return info.st_size;
 }
 
@@ -318,7 +308,7 @@ int Disk::open_created(std::string_view name, int flags) {
   // an entry replaced meanwhile: no symlink is followed (not even a dangling one, which
   // O_CREAT would create outside the directory), and a FIFO does not block the open.
   struct stat info {};
-  if (found.entry && ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) &&
+  if (found.entry && link_status(path, info) && !S_ISDIR(info.st_mode) &&
       !is_regular_or_refuse(*last_error_, info.st_mode, entry)) {
     return -1;
   }
@@ -334,12 +324,12 @@ int Disk::open_created(std::string_view name, int flags) {
     errno = error;
     return -1;
   }
-  if (::fstat(descriptor, &info) != 0 || !is_regular_or_refuse(*last_error_, info.st_mode, entry)) {
+  if (!file_status(descriptor, info) || !is_regular_or_refuse(*last_error_, info.st_mode, entry)) {
     close_descriptor(descriptor);
     errno = EINVAL;
     return -1;
   }
-  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  control_descriptor(descriptor, F_SETFL, control_descriptor(descriptor, F_GETFL, 0) & ~O_NONBLOCK);
   return descriptor;
 }
 
@@ -385,7 +375,7 @@ bool Disk::remove(std::string_view name) {
   if (!is_single_or_refuse(*last_error_, found) || !is_regular_entry_or_refuse(*found.entry)) {
     return false;
   }
-  if (::unlink((root_ / *found.entry).c_str()) != 0) {
+  if (!unlink_path((root_ / *found.entry).string())) {
     note_errno(*found.entry);
     return false;
   }
@@ -411,27 +401,25 @@ bool Disk::rename(std::string_view from, std::string_view to) {
   std::string to_path = (root_ / upper_case(to)).string();
   // The kernel's no-replace rename closes the race with a file created after the check;
   // where the file system lacks it, a hard link followed by an unlink does the same.
-  if (::renameat2(AT_FDCWD, from_path.c_str(), AT_FDCWD, to_path.c_str(), RENAME_NOREPLACE) == 0) {
+  if (rename_without_replacing(from_path, to_path)) {
     return true;
   }
   if (errno != EINVAL && errno != ENOSYS) {
     note_errno(*source.entry);
     return false;
   }
-  if (::link(from_path.c_str(), to_path.c_str()) != 0) {
+  if (!link_path(from_path, to_path)) {
     note_errno(*source.entry);
     return false;
   }
-  ::unlink(from_path.c_str());
+  unlink_path(from_path);
   return true;
 }
 
 std::vector<std::string> Disk::list_dat() const {
   std::vector<std::string> names;
-  DIR* directory = ::opendir(root_.c_str());
-  if (directory == nullptr) return names;
-  while (dirent* entry = ::readdir(directory)) {
-    std::string_view entry_name(entry->d_name);
+  // What could be read of the directory is listed.
+  for (const std::string& entry_name : directory_entries(root_.string()).names) {
     if (!is_dos_name(entry_name)) continue;
     std::string name = upper_case(entry_name);
     // Twins are listed once, under the one name they share.
@@ -440,13 +428,12 @@ std::vector<std::string> Disk::list_dat() const {
       names.push_back(name);
     }
   }
-  ::closedir(directory);
   return names;
 }
 
 bool Disk::is_regular_entry_or_refuse(const std::string& entry) const {
   struct stat info {};
-  if (::lstat((root_ / entry).c_str(), &info) != 0) {
+  if (!link_status((root_ / entry).string(), info)) {
     note_errno(entry);
     return false;
   }
@@ -463,7 +450,7 @@ std::string Disk::work_path(std::string_view name) const {
 
 bool Disk::sync_directory() {
   int descriptor = open_file(root_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0644);
-  bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+  bool synced = descriptor >= 0 && sync_file(descriptor);
   if (!synced) note_errno("sync directory");
   close_descriptor(descriptor);
   return synced;
@@ -485,9 +472,9 @@ RecordFile Disk::create_replacement(std::string_view name, int record_length) {
   // The new version gets the permissions of the file it is to replace.
   struct stat old_file {};
   std::optional<std::string> old_entry = look_up(root_, name).entry;
-  if (old_entry && ::lstat((root_ / *old_entry).c_str(), &old_file) == 0 &&
+  if (old_entry && link_status((root_ / *old_entry).string(), old_file) &&
       S_ISREG(old_file.st_mode)) {
-    ::fchmod(descriptor, old_file.st_mode & 07777);
+    change_mode(descriptor, old_file.st_mode & 07777);
   }
   return reporting_here(RecordFile(descriptor, record_length));
 }
@@ -509,7 +496,7 @@ bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
     return false;
   }
   std::string entry = target.entry.value_or(upper_case(name));
-  if (::rename(path.c_str(), (root_ / entry).c_str()) != 0) {
+  if (!rename_path(path, (root_ / entry).string())) {
     note_errno(entry);
     remove_replacement(name);
     remove_work_file(note);
@@ -528,7 +515,7 @@ bool Disk::finish_replacement(std::string_view name) {
   if (obsolete.presence == Presence::unknown) return false;
   std::string path = work_path(replacement_name(name));
   struct stat info {};
-  bool renamed = obsolete.presence == Presence::present && ::lstat(path.c_str(), &info) != 0;
+  bool renamed = obsolete.presence == Presence::present && !link_status(path, info);
   if (renamed) {
     std::vector<std::string> files;
     std::istringstream lines(obsolete.text);
@@ -551,7 +538,7 @@ bool Disk::remove_all_present(const std::vector<std::string>& names) {
 
 bool Disk::is_regular_work_file_or_absent(const std::string& path, std::string_view name) const {
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) {
+  if (!link_status(path, info)) {
     if (errno == ENOENT) return true;
     note_errno(name);
     return false;
@@ -563,7 +550,7 @@ bool Disk::remove_replacement(std::string_view name) {
   if (!is_dos_name(name)) return false;
   std::string path = work_path(replacement_name(name));
   if (!is_regular_work_file_or_absent(path, replacement_name(name))) return false;
-  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+  return unlink_path(path) || errno == ENOENT;
 }
 
 bool Disk::write_work_file(std::string_view name, std::string_view text) {
@@ -578,17 +565,17 @@ bool Disk::write_work_file(std::string_view name, std::string_view text) {
     return false;
   }
   struct stat info {};
-  if (::fstat(descriptor, &info) != 0 ||
+  if (!file_status(descriptor, info) ||
       !is_regular_or_refuse(*last_error_, info.st_mode, std::string(name))) {
     close_descriptor(descriptor);
     return false;
   }
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  bool written = write_all_at(descriptor, bytes, text.size(), 0) && ::fsync(descriptor) == 0;
+  bool written = write_all_at(descriptor, bytes, text.size(), 0) && sync_file(descriptor);
   if (!written) note_errno(name);
   close_descriptor(descriptor);
   if (!written || !sync_directory()) {
-    ::unlink(path.c_str());
+    unlink_path(path);
     return false;
   }
   return true;
@@ -610,7 +597,7 @@ WorkFileText Disk::read_work_file(std::string_view name) const {
   }
   WorkFileText read{Presence::unknown, ""};
   struct stat info {};
-  if (::fstat(descriptor, &info) != 0) {
+  if (!file_status(descriptor, info)) {
     note_errno(name);
   } else if (is_regular_or_refuse(*last_error_, info.st_mode, std::string(name))) {
     std::string bytes(std::min(static_cast<std::size_t>(info.st_size), largest_work_file), '\0');
@@ -631,7 +618,7 @@ bool Disk::remove_work_file(std::string_view name) {
   if (path.empty() || !is_regular_work_file_or_absent(path, name)) return false;
   // What was done while the file stood is on the disk before the file goes.
   if (!sync_directory()) return false;
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+  if (!unlink_path(path) && errno != ENOENT) {
     note_errno(name);
     return false;
   }

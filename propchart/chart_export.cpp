@@ -9,6 +9,7 @@
 #include "common/config_record.hpp"
 #include "common/numbers.hpp"
 #include "common/receiver_state_record.hpp"
+#include "common/suite_files.hpp"
 #include "platform/clock.hpp"
 #include "platform/local_date.hpp"
 #include "platform/picture.hpp"
@@ -153,8 +154,20 @@ std::string chart_csv(const ChartHours& hours) {
   return csv;
 }
 
+// False, with the reason, when an output would take the name of a file of the suite.
+bool outputs_are_free(const ChartExportOptions& options, std::string& error) {
+  for (const std::string& name : {options.csv_file, options.png_file}) {
+    if (common::is_suite_file_name(name)) {
+      error = name + " is a file of the suite; nothing written";
+      return false;
+    }
+  }
+  return true;
+}
+
 int export_chart(platform::Disk& disk, const ChartExportOptions& options, const std::string& today,
                  std::ostream& standard_output, std::string& error) {
+  if (!outputs_are_free(options, error)) return 1;
   platform::RecordFile state_file, config_file;
   std::vector<std::uint8_t> state_bytes, config_bytes;
   if (!open_existing(disk, common::receiver_state_file_name, common::receiver_state_record_length,

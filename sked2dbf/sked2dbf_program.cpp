@@ -1,13 +1,14 @@
 #include "sked2dbf/sked2dbf_program.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <ostream>
 
 #include "common/dbf_writer.hpp"
+#include "common/suite_files.hpp"
+#include "platform/regular_file.hpp"
 #include "platform/replacing_file.hpp"
 #include "sked2dbf/schedule_conversion.hpp"
 #include "sked2dbf/sw_update_row.hpp"
@@ -27,17 +28,20 @@ std::string schedule_name(const Options& options) {
   return reads_standard_input(options) ? "standard input" : options.schedule;
 }
 
+// A named schedule is read only when it is a regular file: a FIFO would block the open, a
+// directory cannot be read.
 bool read_schedule(const Options& options, std::istream& standard_input, std::string& bytes,
                    std::ostream& err) {
-  std::ifstream file;
-  if (!reads_standard_input(options)) file.open(options.schedule, std::ios::binary);
-  std::istream& in = reads_standard_input(options) ? standard_input : file;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    err << program_name << ": cannot read " << schedule_name(options) << "\n";
-    return false;
+  std::string error;
+  if (reads_standard_input(options)) {
+    bytes.assign(std::istreambuf_iterator<char>(standard_input), std::istreambuf_iterator<char>());
+    if (standard_input || standard_input.eof()) return true;
+    error = "cannot read standard input";
+  } else if (platform::read_regular_file(options.schedule, bytes, error)) {
+    return true;
   }
-  return true;
+  err << program_name << ": " << error << "\n";
+  return false;
 }
 
 bool write_update_file(const std::string& name, const ScheduleConversion& schedule,
@@ -90,6 +94,10 @@ int convert_to_update_file(const Options& options, const platform::UtcTime& toda
   if (!reads_standard_input(options) &&
       std::filesystem::equivalent(options.schedule, options.output, error)) {
     err << program_name << ": " << options.output << " is the schedule itself; not written\n";
+    return status_not_written;
+  }
+  if (common::is_suite_file_name(options.output)) {
+    err << program_name << ": " << options.output << " is a file of the suite; not written\n";
     return status_not_written;
   }
   std::string bytes;

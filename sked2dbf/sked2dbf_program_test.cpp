@@ -2,6 +2,7 @@
 #include "sked2dbf/sked2dbf_program.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -192,7 +193,8 @@ TEST(Sked2dbf, AMissingScheduleOrAnUnwritableOutputChangesNoFile) {
   options.schedule = (folder.path() / "missing.csv").string();
   std::ostringstream out, err;
   EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
-  EXPECT_EQ(err.str(), "sked2dbf: cannot read " + options.schedule + "\n");
+  EXPECT_EQ(err.str(),
+            "sked2dbf: cannot read " + options.schedule + ": No such file or directory\n");
 
   fs::create_symlink(folder.path() / "elsewhere", folder.path() / "SW_UPD.DBF");
   Outcome run =
@@ -232,6 +234,48 @@ TEST(Sked2dbf, NeverWritesOverTheScheduleItself) {
   EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
   EXPECT_EQ(err.str(), "sked2dbf: " + options.output + " is the schedule itself; not written\n");
   EXPECT_EQ(contents(folder.path() / "sked.csv"), schedule);
+}
+
+// An output under the name of a file of the suite, in any case and any folder, is refused:
+// no record file is replaced, no case twin of one made.
+TEST(Sked2dbf, NeverWritesUnderTheNameOfASuiteFile) {
+  for (const char* name : {"COM.DAT", "swdb.dat", "KRVIndx.dat", "FILENAME.DAT", "TEMP.DAT"}) {
+    SCOPED_TRACE(name);
+    ScratchDirectory folder;
+    write_text(folder.path() / "SWDB.DAT", "the database");
+    std::string schedule = std::string(header) + "6020;1830-1925;;HOL;Radio;E;Af;Flevoland;1;;\n";
+    write_text(folder.path() / "sked.csv", schedule);
+    sked2dbf::Options options;
+    options.schedule = (folder.path() / "sked.csv").string();
+    options.output = (folder.path() / name).string();
+    std::ostringstream out, err;
+    EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
+    EXPECT_EQ(err.str(), "sked2dbf: " + options.output + " is a file of the suite; not written\n");
+    EXPECT_EQ(contents(folder.path() / "SWDB.DAT"), "the database");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+  }
+}
+
+// Only a regular file is read: a directory or a FIFO (which would block the open) is
+// refused with a message, and nothing is written.
+TEST(Sked2dbf, InputThatIsNoRegularFileIsRefused) {
+  for (bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "directory");
+    ScratchDirectory folder;
+    fs::path input = folder.path() / "sked.csv";
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(input.c_str(), 0600), 0);
+    } else {
+      fs::create_directory(input);
+    }
+    sked2dbf::Options options;
+    options.schedule = input.string();
+    options.output = (folder.path() / "SW_UPD.DBF").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
+    EXPECT_EQ(err.str(), "sked2dbf: " + input.string() + " is no regular file\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "SW_UPD.DBF"));
+  }
 }
 
 int run_with(std::vector<const char*> arguments, std::ostream& out, std::ostream& err) {

@@ -4,9 +4,9 @@
 # build-release, with every hardening flag of dpkg-buildflags, for the default prefix
 # /usr/local; `cmake --install` into a temporary prefix, whose files, manual pages and
 # programs are checked, with the suite run from there in tmux; then the Debian package,
-# which is for /usr whatever the prefix: its fields, its files, its copyright file and
-# changelog, its manual pages, the hardening of its programs, lintian, and its programs
-# unpacked and run.
+# which is for /usr whatever the prefix: its fields, its dependencies against the libraries
+# its programs link, its files, its copyright file and changelog, its manual pages, the
+# hardening of its programs, lintian, and its programs unpacked and run.
 #
 # lintian --pedantic -I reports no error and no warning; the only other tags it may report:
 #   I: spelling-error-in-binary mor more [.../dbselect]: no such word is in the program; the
@@ -64,6 +64,27 @@ check_hardened() {
   symbols=$(readelf --dyn-syms --wide "$1")
   grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$name has no stack protector"
   grep -Eq ' __[a-z]+_chk(@| )' <<<"$symbols" || fail "$name calls no fortified function"
+}
+
+# Every shared library that a program of the package links (NEEDED) belongs to a package
+# that the package's Depends names: the dependencies follow the libraries the build links.
+check_depends() {
+  local depends=$1 program library folder owner
+  shift
+  for program in "$@"; do
+    for library in $(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'); do
+      # ldd names the dynamic loader by its path, every other library as "NAME => PATH".
+      folder=$(ldd "$program" | awk -v library="$library" '
+        $1 == library && $2 == "=>" { print $3 }
+        $2 != "=>" { n = split($1, parts, "/"); if (n > 1 && parts[n] == library) print $1 }')
+      [[ -n $folder ]] || fail "${program##*/} links $library, which is not found"
+      folder=$(basename "$(dirname "$folder")")
+      owner=$(dpkg -S "*/$folder/$library" | sed -n '1s/[:,].*//p')
+      [[ -n $owner ]] || fail "no package holds $library"
+      tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }' | grep -Fxq "$owner" ||
+        fail "${program##*/} links $library of $owner, which Depends does not name: $depends"
+    done
+  done
 }
 
 # The copyright file in Debian's machine-readable format, naming the licence and the text
@@ -176,6 +197,8 @@ check_page_folders "$usr/share/man/man1" /usr
 for program in "$usr"/libexec/shortwave-suite/* "$usr/bin/sked2dbf"; do
   check_hardened "$program"
 done
+check_depends "$(dpkg-deb --field "$package" Depends)" "$usr"/libexec/shortwave-suite/* \
+  "$usr/bin/sked2dbf"
 check_lintian "$package"
 [[ $("$usr/bin/shortwave-suite" --version) == "shortwave-suite (shortwave-suite) $version" ]] ||
   fail "shortwave-suite --version: $("$usr/bin/shortwave-suite" --version)"

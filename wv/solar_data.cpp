@@ -99,8 +99,7 @@ bool read_solar_data(std::string_view text, const platform::UtcTime& today,
     if (words_of(line).empty() || is_header(line)) continue;
     std::optional<DayLine> day = day_line(line);
     if (!day) {
-      error = "is no NOAA daily solar data: line " + std::to_string(line_number) +
-              " is neither a header nor a day";
+      error = "is no daily solar data (line " + std::to_string(line_number) + ")";
       return false;
     }
     any_day = true;
@@ -109,11 +108,11 @@ bool read_solar_data(std::string_view text, const platform::UtcTime& today,
     if (usable && (!newest || day->date > newest->date)) newest = day;
   }
   if (!any_day) {
-    error = "is no NOAA daily solar data: it holds no day";
+    error = "is no daily solar data (no day)";
     return false;
   }
   if (!newest) {
-    error = "has no solar flux for a day up to today";
+    error = "has no flux up to today";
     return false;
   }
   reading = reading_of(*newest, today);
@@ -138,7 +137,7 @@ bool read_solar_file(const std::filesystem::path& file, const platform::UtcTime&
     return false;
   }
   if (std::filesystem::file_size(file, failure) > largest_file) {
-    error = name + " is no NOAA daily solar data: it is too large";
+    error = name + " is too large for daily solar data";
     return false;
   }
   std::ifstream in(file, std::ios::binary);
@@ -167,9 +166,27 @@ std::string solar_reading_note(const SolarReading& reading) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", reading.year, reading.month, reading.day);
   std::string note = text;
   if (reading.age_days > stale_after_days) {
-    note += ", " + std::to_string(reading.age_days) + " days old";
+    note += " (" + std::to_string(reading.age_days) + " days old)";
   }
   return note;
+}
+
+}  // namespace wv
+
+namespace wv {
+
+std::string take_solar_data(platform::Machine& machine,
+                            const std::optional<std::filesystem::path>& named) {
+  std::optional<std::filesystem::path> file = solar_data_file(machine.disk, named);
+  if (!file) return {};
+  SolarReading reading;
+  std::string error;
+  if (!read_solar_file(*file, machine.console.utc_now(), reading, error)) {
+    return "Solar data refused: " + error;
+  }
+  if (!store_solar_reading(machine.disk, reading, error)) return "Solar flux not stored: " + error;
+  return "Solar flux " + reading.flux_text + " of " + solar_reading_note(reading) + " from " +
+         file->filename().string();
 }
 
 }  // namespace wv

@@ -12,6 +12,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/disk.hpp"
+#include "platform/machine.hpp"
 
 namespace wv {
 
@@ -44,7 +45,14 @@ bool read_solar_file(const std::filesystem::path& file, const platform::UtcTime&
 // Writes the reading's flux text and sunspot number into TEMP.DAT; the other fields stay.
 bool store_solar_reading(platform::Disk& disk, const SolarReading& reading, std::string& error);
 
-// "2026-12-29" and, for a value older than 3 days, how old it is.
+// What WV does with the file at its start: reads it (the named one, else DSD.TXT of the
+// data directory), stores a good reading in TEMP.DAT and says what it did in one line
+// ("Solar flux 148 of 2026-12-29 from DSD.txt"); a file that is refused, or cannot be
+// stored, changes nothing and the line says why. Empty when there is no file.
+std::string take_solar_data(platform::Machine& machine,
+                            const std::optional<std::filesystem::path>& named);
+
+// "2026-12-29" and, for a value older than 3 days, how old it is: "2026-12-25 (5 days old)".
 std::string solar_reading_note(const SolarReading& reading);
 
 }  // namespace wv

@@ -92,28 +92,28 @@ struct BadCase {
 
 TEST(SolarData, TextsThatAreNoSuchTableAreRefused) {
   const BadCase cases[] = {
-      {"empty file", "", "is no NOAA daily solar data: it holds no day"},
-      {"only the header", table(""), "is no NOAA daily solar data: it holds no day"},
+      {"empty file", "", "is no daily solar data (no day)"},
+      {"only the header", table(""), "is no daily solar data (no day)"},
       {"an HTML error page",
        "<!DOCTYPE html>\n<html><head><title>404 Not Found</title></head>\n"
        "<body><h1>Not Found</h1></body></html>\n",
-       "is no NOAA daily solar data: line 1 is neither a header nor a day"},
+       "is no daily solar data (line 1)"},
       {"a day that does not exist",
        table("2026 02 30  150   100  300  1  -999  B4.0  1  0  0  1  0  0  0\n"),
-       "is no NOAA daily solar data: line 10 is neither a header nor a day"},
+       "is no daily solar data (line 10)"},
       {"a flux that is no number",
        table("2026 12 29  15O   100  300  1  -999  B4.0  1  0  0  1  0  0  0\n"),
-       "is no NOAA daily solar data: line 10 is neither a header nor a day"},
+       "is no daily solar data (line 10)"},
       {"a line cut after the flux", table("2026 12 29  150\n"),
-       "is no NOAA daily solar data: line 10 is neither a header nor a day"},
+       "is no daily solar data (line 10)"},
       {"only days in the future",
        table("2026 12 31  150   100  300  1  -999  B4.0  1  0  0  1  0  0  0\n"),
-       "has no solar flux for a day up to today"},
+       "has no flux up to today"},
       {"every flux missing",
        table("2026 12 29 -999   100  300  1  -999  B4.0  1  0  0  1  0  0  0\n"),
-       "has no solar flux for a day up to today"},
+       "has no flux up to today"},
       {"binary bytes", std::string("\x1f\x8b\x08\0\0\0\0\0", 8),
-       "is no NOAA daily solar data: line 1 is neither a header nor a day"},
+       "is no daily solar data (line 1)"},
   };
   for (const BadCase& c : cases) {
     wv::SolarReading reading;
@@ -134,7 +134,7 @@ TEST(SolarData, NoteGivesTheDateAndSaysWhenItIsOld) {
   EXPECT_EQ(wv::solar_reading_note(reading), "2026-12-27");
   reading.day = 26;
   reading.age_days = 4;
-  EXPECT_EQ(wv::solar_reading_note(reading), "2026-12-26, 4 days old");
+  EXPECT_EQ(wv::solar_reading_note(reading), "2026-12-26 (4 days old)");
 }
 
 TEST(SolarFile, FoundInTheDataDirectoryInAnyCaseOrNamed) {
@@ -164,7 +164,7 @@ TEST(SolarFile, MissingDirectoriesAndLinksAreRefusedByName) {
   EXPECT_EQ(error, "DSD.TXT is no regular file");
   std::ofstream(dir / "page.html") << "<html>\n";
   EXPECT_FALSE(wv::read_solar_file(dir / "page.html", today, reading, error));
-  EXPECT_EQ(error, "page.html is no NOAA daily solar data: line 1 is neither a header nor a day");
+  EXPECT_EQ(error, "page.html is no daily solar data (line 1)");
 }
 
 // Only the flux text and the sunspot number change in TEMP.DAT.
@@ -188,6 +188,33 @@ TEST(SolarFile, StoringTheReadingKeepsTheRestOfTemp) {
       EXPECT_EQ(after[i], before[i]) << "byte " << i;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// At WV's start: a good file is stored and named, a bad one changes nothing and says why.
+TEST(SolarFile, WvTakesTheFileOfTheDataDirectoryOrTheNamedOne) {
+  TestMachine test;
+  test.console.set_clock(today);
+  EXPECT_EQ(wv::take_solar_data(test.machine, std::nullopt), "");
+  EXPECT_FALSE(test.has_file("TEMP.DAT"));
+
+  test.write_file("DSD.txt", testing_support::bytes_of(
+                                 table("2026 12 25  98  40  0  0  -999  B1  0  0  0  0  0  0  0\n")));
+  EXPECT_EQ(wv::take_solar_data(test.machine, std::nullopt),
+            "Solar flux 98 of 2026-12-25 (5 days old) from DSD.txt");
+  common::ReceiverStateRecord record = common::decode_receiver_state(test.read_file("TEMP.DAT"));
+  EXPECT_EQ(record.solar_flux_text, "98 ");
+  EXPECT_EQ(record.sunspot_number, propagation::sunspot_number_for_flux(98.0f));
+
+  std::filesystem::path page = test.directory.path() / "saved.html";
+  std::ofstream(page) << "<html><body>Service Unavailable</body></html>\n";
+  std::vector<std::uint8_t> before = test.read_file("TEMP.DAT");
+  EXPECT_EQ(wv::take_solar_data(test.machine, page),
+            "Solar data refused: saved.html is no daily solar data (line 1)");
+  EXPECT_EQ(test.read_file("TEMP.DAT"), before);
 }
 
 }  // namespace

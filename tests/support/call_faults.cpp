@@ -1,14 +1,11 @@
 #include "tests/support/call_faults.hpp"
 
-#include <dirent.h>
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstdarg>
+
+#include "platform/system_calls.hpp"
 
 namespace testing_support {
 namespace {
@@ -49,10 +46,50 @@ int told(FaultyCall call, int descriptor, int result) {
   return result;
 }
 
-template <typename Function>
-Function real_call(const char* name) {
-  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+// The calls as the table held them before the ones below took their place.
+const platform::SystemCalls real_calls = platform::system_calls();
+
+DIR* watched_opendir(const char* path) {
+  if (is_failing_call(FaultyCall::opendir, -1)) return nullptr;
+  return real_calls.opendir(path);
 }
+
+int watched_rename_no_replace(const char* from, const char* to) {
+  if (is_failing_call(FaultyCall::renameat2, -1)) return -1;
+  return told(FaultyCall::renameat2, -1, real_calls.rename_no_replace(from, to));
+}
+
+int watched_rename(const char* from, const char* to) {
+  if (is_failing_call(FaultyCall::rename, -1)) return -1;
+  return told(FaultyCall::rename, -1, real_calls.rename(from, to));
+}
+
+int watched_unlink(const char* path) {
+  if (is_failing_call(FaultyCall::unlink, -1)) return -1;
+  return told(FaultyCall::unlink, -1, real_calls.unlink(path));
+}
+
+int watched_fsync(int descriptor) {
+  if (is_failing_call(FaultyCall::fsync, descriptor)) return -1;
+  return told(FaultyCall::fsync, descriptor, real_calls.fsync(descriptor));
+}
+
+int watched_open(const char* path, int flags, mode_t mode) {
+  if (is_failing_call(FaultyCall::open, -1, (flags & O_CREAT) != 0)) return -1;
+  return real_calls.open(path, flags, mode);
+}
+
+// In the table of the test executable that links this library, before any test runs.
+[[maybe_unused]] const bool watched_calls_installed = [] {
+  platform::SystemCalls& table = platform::system_calls();
+  table.opendir = watched_opendir;
+  table.rename_no_replace = watched_rename_no_replace;
+  table.rename = watched_rename;
+  table.unlink = watched_unlink;
+  table.fsync = watched_fsync;
+  table.open = watched_open;
+  return true;
+}();
 
 }  // namespace
 
@@ -67,53 +104,3 @@ int calls_made(FaultyCall call) { return faults[static_cast<std::size_t>(call)].
 void watch_calls(CallWatcher new_watcher) { watcher = std::move(new_watcher); }
 
 }  // namespace testing_support
-
-using testing_support::FaultyCall;
-using testing_support::is_failing_call;
-
-extern "C" DIR* opendir(const char* path) {
-  static auto real = testing_support::real_call<DIR* (*)(const char*)>("opendir");
-  if (is_failing_call(FaultyCall::opendir, -1)) return nullptr;
-  return real(path);
-}
-
-extern "C" int renameat2(int from_directory, const char* from, int to_directory, const char* to,
-                         unsigned int flags) noexcept {
-  static auto real =
-      testing_support::real_call<int (*)(int, const char*, int, const char*, unsigned int)>(
-          "renameat2");
-  if (is_failing_call(FaultyCall::renameat2, -1)) return -1;
-  return testing_support::told(FaultyCall::renameat2, -1,
-                               real(from_directory, from, to_directory, to, flags));
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-  static auto real = testing_support::real_call<int (*)(const char*, const char*)>("rename");
-  if (is_failing_call(FaultyCall::rename, -1)) return -1;
-  return testing_support::told(FaultyCall::rename, -1, real(from, to));
-}
-
-extern "C" int unlink(const char* path) noexcept {
-  static auto real = testing_support::real_call<int (*)(const char*)>("unlink");
-  if (is_failing_call(FaultyCall::unlink, -1)) return -1;
-  return testing_support::told(FaultyCall::unlink, -1, real(path));
-}
-
-extern "C" int fsync(int descriptor) {
-  static auto real = testing_support::real_call<int (*)(int)>("fsync");
-  if (is_failing_call(FaultyCall::fsync, descriptor)) return -1;
-  return testing_support::told(FaultyCall::fsync, descriptor, real(descriptor));
-}
-
-extern "C" int open(const char* path, int flags, ...) {
-  static auto real = testing_support::real_call<int (*)(const char*, int, ...)>("open");
-  mode_t mode = 0;
-  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-    va_list arguments;
-    va_start(arguments, flags);
-    mode = static_cast<mode_t>(va_arg(arguments, unsigned int));
-    va_end(arguments);
-  }
-  if (is_failing_call(FaultyCall::open, -1, (flags & O_CREAT) != 0)) return -1;
-  return real(path, flags, mode);
-}

@@ -1,14 +1,15 @@
 #pragma once
 // System calls of the test process made to fail on purpose, or watched: a test names the
 // call of a kind, counted from the moment it asks, that fails with an errno of its choice,
-// and may count the calls made meanwhile or be told of each. The calls are taken over in
-// the test executable that links this library (the real ones are reached through the
-// dynamic linker), so only tests that mean to use it link it.
+// and may count the calls made meanwhile or be told of each. The calls are replaced in the
+// suite's table of system calls (platform/system_calls.hpp) of the test executable that
+// links this library, so only tests that mean to use it link it.
 
 #include <functional>
 
 namespace testing_support {
 
+// renameat2: the rename that never replaces a file.
 enum class FaultyCall { opendir, renameat2, rename, unlink, fsync, open };
 
 // From now on the `nth` call of the kind (1 is the next one) fails with `error`; every
