@@ -16,9 +16,9 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# WV links Hamlib for the receiver, found through pkg-config.
+# WV links Hamlib for the receiver, found through pkg-config; sked2dbf links ICU.
 # shellcheck disable=SC2034  # read by the scripts that source this file
-build_packages=(cmake ninja-build g++ libgtest-dev zlib1g-dev pkg-config libhamlib-dev)
+build_packages=(cmake ninja-build g++ libgtest-dev zlib1g-dev libicu-dev pkg-config libhamlib-dev)
 # tmux drives the end-to-end tests; python3-dbf opens sked2dbf's update file as another
 # dBASE reader would; libhamlib-utils has the rigctld and rigctl that WV's receiver tests
 # talk to.

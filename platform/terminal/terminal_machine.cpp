@@ -44,7 +44,7 @@ int run_on_terminal(MainProcedure main_procedure) {
     return 1;
   }
   // Refused before anything is sent: such a terminal would show the escape sequences.
-  const char* term = std::getenv("TERM");
+  const char* term = options.term ? options.term->c_str() : nullptr;
   if (!has_cursor_addressing(term)) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
                  unusable_terminal_message(term).c_str());
