@@ -137,6 +137,48 @@ TEST(OnNowScreen, ANewMinuteRedrawsTheScreen) {
   }
 }
 
+// The rows of the list that show the highlight (black on cyan).
+std::vector<int> highlighted_rows(const TestMachine& test) {
+  std::vector<int> rows;
+  for (int number = 5; number <= 23; ++number) {
+    if (test.console.cell(number, 3).background == 3) rows.push_back(number);
+  }
+  return rows;
+}
+
+TEST(OnNowScreen, TheHighlightFollowsTheCursorAndPagingKeys) {
+  std::vector<common::BroadcastRecord> records;
+  for (int i = 0; i < 45; ++i) {
+    char freq[16];
+    std::snprintf(freq, sizeof freq, "%08.5f", 5.0 + 0.1 * i);
+    records.push_back(broadcast(freq, "Station " + std::to_string(i), "0000", "2400"));
+  }
+  struct Case {
+    const char* keys;
+    int row;
+    const char* first_on_page;
+  };
+  const Case cases[] = {
+      {"", 5, "05.00000"},
+      {"{Down}{Down}", 7, "05.00000"},
+      {"{Down}{Up}{Up}", 5, "05.00000"},  // nothing above the first
+      {"{Down}]", 6, "06.90000"},         // a page down keeps the row on the page
+      {"{Down}][", 6, "05.00000"},
+      {"{End}", 11, "08.80000"},          // the 45th of 19 a page
+      {"{End}{Down}", 11, "08.80000"},    // nothing below the last
+      {"]]]", 11, "08.80000"},            // a page down from the last page goes to the last
+      {"{End}{Home}", 5, "05.00000"},
+      {"x{PgDn}{Up}", 23, "05.00000"},  // back up from the first row of page 2
+  };
+  for (const Case& c : cases) {
+    TestMachine test(std::string("N") + c.keys);
+    write_database(test, records);
+    EXPECT_EQ(test.run(run_wv), "out of keys") << c.keys;
+    EXPECT_EQ(highlighted_rows(test), std::vector<int>{c.row}) << c.keys;
+    EXPECT_EQ(row(test, 5).substr(2, 8), c.first_on_page) << c.keys;
+  }
+}
+
 TEST(OnNowScreen, SaysWhenThereIsNothingToShow) {
   struct Case {
     bool database;

@@ -65,6 +65,21 @@ void tune_if_asked(Shared& shared) {
   shared.snapshot.tune_error = error;
 }
 
+// Reads the receiver's state; a link that fails is closed, to be opened again. Gives when
+// to look next.
+Clock::time_point read_once(Shared& shared, bool& open) {
+  std::string error;
+  ReceiverReading reading;
+  if (shared.link->read(reading, error)) {
+    record_answer(shared, reading);
+    return Clock::now() + shared.timing.poll_interval;
+  }
+  record_failure(shared, error);
+  shared.link->close();
+  open = false;
+  return Clock::now() + shared.timing.reopen_interval;
+}
+
 // One round: opens the link when it is time to, tunes, reads. Gives when to go on.
 Clock::time_point poll_once(Shared& shared, bool& open, Clock::time_point next_open) {
   std::string error;
@@ -77,21 +92,27 @@ Clock::time_point poll_once(Shared& shared, bool& open, Clock::time_point next_o
     }
   }
   tune_if_asked(shared);
-  ReceiverReading reading;
-  if (shared.link->read(reading, error)) {
-    record_answer(shared, reading);
-    return Clock::now() + shared.timing.poll_interval;
+  return read_once(shared, open);
+}
+
+// A tuning asked for just before the end is still done, and read back, so that the state
+// WV leaves in TEMP.DAT is the tuned one.
+void finish(Shared& shared, bool open) {
+  bool asked = false;
+  {
+    std::lock_guard lock(shared.mutex);
+    asked = shared.pending_tune.has_value();
   }
-  record_failure(shared, error);
-  shared.link->close();
-  open = false;
-  return Clock::now() + shared.timing.reopen_interval;
+  if (!open || !asked) return;
+  tune_if_asked(shared);
+  read_once(shared, open);
 }
 
 void watch_receiver(std::shared_ptr<Shared> shared) {
   bool open = false;
   Clock::time_point next = Clock::now();
   while (wait_until(*shared, next, open)) next = poll_once(*shared, open, next);
+  finish(*shared, open);
   shared->link->close();
   std::lock_guard lock(shared->mutex);
   shared->finished = true;

@@ -124,6 +124,8 @@ bool parse_receiver_conf(std::string_view text, ReceiverSettings& settings, std:
     ++line_number;
     std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
+    // A file written on DOS or Windows ends its lines with CR LF.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (!parse_line(line, settings, error)) {
       error = "line " + std::to_string(line_number) + ": " + error;

@@ -65,8 +65,7 @@ int free_loopback_port() {
   return port;
 }
 
-DummyRigDaemon::DummyRigDaemon() {
-  port_ = free_loopback_port();
+DummyRigDaemon::DummyRigDaemon(int port) : port_(port) {
   std::string port_text = std::to_string(port_);
   pid_ = fork();
   if (pid_ == 0) {

@@ -21,7 +21,9 @@ int free_loopback_port();
 // connections. started() is false (with the reason in failure()) when rigctld cannot run.
 class DummyRigDaemon {
  public:
-  DummyRigDaemon();
+  DummyRigDaemon() : DummyRigDaemon(free_loopback_port()) {}
+  // On a given port: a rigctld started again where the one before listened.
+  explicit DummyRigDaemon(int port);
   ~DummyRigDaemon();
   DummyRigDaemon(const DummyRigDaemon&) = delete;
   DummyRigDaemon& operator=(const DummyRigDaemon&) = delete;
