@@ -175,18 +175,20 @@ std::string solar_reading_note(const SolarReading& reading) {
 
 namespace wv {
 
-std::string take_solar_data(platform::Machine& machine,
-                            const std::optional<std::filesystem::path>& named) {
+SolarNote take_solar_data(platform::Machine& machine,
+                          const std::optional<std::filesystem::path>& named) {
   std::optional<std::filesystem::path> file = solar_data_file(machine.disk, named);
   if (!file) return {};
   SolarReading reading;
   std::string error;
   if (!read_solar_file(*file, machine.console.utc_now(), reading, error)) {
-    return "Solar data refused: " + error;
+    return {true, "Solar data refused: " + error};
   }
-  if (!store_solar_reading(machine.disk, reading, error)) return "Solar flux not stored: " + error;
-  return "Solar flux " + reading.flux_text + " of " + solar_reading_note(reading) + " from " +
-         file->filename().string();
+  if (!store_solar_reading(machine.disk, reading, error)) {
+    return {true, "Solar flux not stored: " + error};
+  }
+  return {false, "Solar flux " + reading.flux_text + " of " + solar_reading_note(reading) +
+                     " from " + file->filename().string()};
 }
 
 }  // namespace wv

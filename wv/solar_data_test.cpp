@@ -198,13 +198,14 @@ namespace {
 TEST(SolarFile, WvTakesTheFileOfTheDataDirectoryOrTheNamedOne) {
   TestMachine test;
   test.console.set_clock(today);
-  EXPECT_EQ(wv::take_solar_data(test.machine, std::nullopt), "");
+  EXPECT_EQ(wv::take_solar_data(test.machine, std::nullopt).text, "");
   EXPECT_FALSE(test.has_file("TEMP.DAT"));
 
   test.write_file("DSD.txt", testing_support::bytes_of(
                                  table("2026 12 25  98  40  0  0  -999  B1  0  0  0  0  0  0  0\n")));
-  EXPECT_EQ(wv::take_solar_data(test.machine, std::nullopt),
-            "Solar flux 98 of 2026-12-25 (5 days old) from DSD.txt");
+  wv::SolarNote good = wv::take_solar_data(test.machine, std::nullopt);
+  EXPECT_FALSE(good.refused);
+  EXPECT_EQ(good.text, "Solar flux 98 of 2026-12-25 (5 days old) from DSD.txt");
   common::ReceiverStateRecord record = common::decode_receiver_state(test.read_file("TEMP.DAT"));
   EXPECT_EQ(record.solar_flux_text, "98 ");
   EXPECT_EQ(record.sunspot_number, propagation::sunspot_number_for_flux(98.0f));
@@ -212,8 +213,9 @@ TEST(SolarFile, WvTakesTheFileOfTheDataDirectoryOrTheNamedOne) {
   std::filesystem::path page = test.directory.path() / "saved.html";
   std::ofstream(page) << "<html><body>Service Unavailable</body></html>\n";
   std::vector<std::uint8_t> before = test.read_file("TEMP.DAT");
-  EXPECT_EQ(wv::take_solar_data(test.machine, page),
-            "Solar data refused: saved.html is no daily solar data (line 1)");
+  wv::SolarNote refused = wv::take_solar_data(test.machine, page);
+  EXPECT_TRUE(refused.refused);
+  EXPECT_EQ(refused.text, "Solar data refused: saved.html is no daily solar data (line 1)");
   EXPECT_EQ(test.read_file("TEMP.DAT"), before);
 }
 
