@@ -16,16 +16,14 @@
 namespace platform {
 namespace {
 
-std::vector<std::string> refused_files;
-
 std::string errno_text(std::string_view what) {
   return std::string(what) + ": " + std::strerror(errno);
 }
 // A refusal is the reason of the failure and is also kept for the user, once per text.
-void refuse(std::string& reason, std::string text) {
+void refuse(std::string& reason, std::vector<std::string>& refused, std::string text) {
   reason = text;
-  if (std::find(refused_files.begin(), refused_files.end(), text) == refused_files.end()) {
-    refused_files.push_back(std::move(text));
+  if (std::find(refused.begin(), refused.end(), text) == refused.end()) {
+    refused.push_back(std::move(text));
   }
 }
 
@@ -70,9 +68,10 @@ const char* kind_of_file(mode_t mode) {
 }
 
 // Refuses, with errno EINVAL, anything of the name but a regular file.
-bool is_regular_or_refuse(std::string& reason, mode_t mode, const std::string& entry) {
+bool is_regular_or_refuse(std::string& reason, std::vector<std::string>& refused, mode_t mode,
+                          const std::string& entry) {
   if (S_ISREG(mode)) return true;
-  refuse(reason, entry + " is " + kind_of_file(mode) + ", not a regular file");
+  refuse(reason, refused, entry + " is " + kind_of_file(mode) + ", not a regular file");
   errno = EINVAL;
   return false;
 }
@@ -116,9 +115,11 @@ bool is_known_or_note(std::string& reason, const Lookup& found) {
 }
 
 // False, refusing, for twins.
-bool is_single_or_refuse(std::string& reason, const Lookup& found) {
+bool is_single_or_refuse(std::string& reason, std::vector<std::string>& refused,
+                         const Lookup& found) {
   if (!found.twin) return true;
-  refuse(reason, *found.entry + " and " + *found.twin + " differ only in case; neither is used");
+  refuse(reason, refused,
+         *found.entry + " and " + *found.twin + " differ only in case; neither is used");
   errno = EINVAL;
   return false;
 }
@@ -141,8 +142,6 @@ void FailureReason::note(std::string text) const {
   if (disk_text_) *disk_text_ = text;
   text_ = std::move(text);
 }
-
-std::vector<std::string> take_refused_files() { return std::exchange(refused_files, {}); }
 
 bool is_dos_name(std::string_view name) {
   std::size_t dot = name.find('.');
@@ -277,6 +276,8 @@ Disk::Disk(std::filesystem::path root) : root_(std::move(root)), lock_(root_) {}
 
 void Disk::note_errno(std::string_view what) const { *last_error_ = errno_text(what); }
 
+std::vector<std::string> Disk::take_refused() { return std::exchange(refused_, {}); }
+
 template <typename File>
 File Disk::reporting_here(File file) const {
   file.reason_ = FailureReason(last_error_);
@@ -286,7 +287,8 @@ File Disk::reporting_here(File file) const {
 
 std::optional<std::string> Disk::find(std::string_view name) const {
   Lookup found = look_up(root_, name);
-  if (!is_known_or_note(*last_error_, found) || !is_single_or_refuse(*last_error_, found)) {
+  if (!is_known_or_note(*last_error_, found) ||
+      !is_single_or_refuse(*last_error_, refused_, found)) {
     return std::nullopt;
   }
   return found.entry;
@@ -298,7 +300,8 @@ int Disk::open_created(std::string_view name, int flags) {
     return -1;
   }
   Lookup found = look_up(root_, name);
-  if (!is_known_or_note(*last_error_, found) || !is_single_or_refuse(*last_error_, found)) {
+  if (!is_known_or_note(*last_error_, found) ||
+      !is_single_or_refuse(*last_error_, refused_, found)) {
     return -1;
   }
   std::string entry = found.entry.value_or(upper_case(name));
@@ -309,7 +312,7 @@ int Disk::open_created(std::string_view name, int flags) {
   // O_CREAT would create outside the directory), and a FIFO does not block the open.
   struct stat info {};
   if (found.entry && link_status(path, info) && !S_ISDIR(info.st_mode) &&
-      !is_regular_or_refuse(*last_error_, info.st_mode, entry)) {
+      !is_regular_or_refuse(*last_error_, refused_, info.st_mode, entry)) {
     return -1;
   }
   int descriptor =
@@ -317,14 +320,15 @@ int Disk::open_created(std::string_view name, int flags) {
   if (descriptor < 0) {
     int error = errno;
     if (error == ELOOP) {
-      refuse(*last_error_, entry + " is a symbolic link, not a regular file");
+      refuse(*last_error_, refused_, entry + " is a symbolic link, not a regular file");
     } else {
       note_errno(entry);
     }
     errno = error;
     return -1;
   }
-  if (!file_status(descriptor, info) || !is_regular_or_refuse(*last_error_, info.st_mode, entry)) {
+  if (!file_status(descriptor, info) ||
+      !is_regular_or_refuse(*last_error_, refused_, info.st_mode, entry)) {
     close_descriptor(descriptor);
     errno = EINVAL;
     return -1;
@@ -372,7 +376,8 @@ bool Disk::remove(std::string_view name) {
     *last_error_ = std::string(name) + ": no such file";
     return false;
   }
-  if (!is_single_or_refuse(*last_error_, found) || !is_regular_entry_or_refuse(*found.entry)) {
+  if (!is_single_or_refuse(*last_error_, refused_, found) ||
+      !is_regular_entry_or_refuse(*found.entry)) {
     return false;
   }
   if (!unlink_path((root_ / *found.entry).string())) {
@@ -389,7 +394,7 @@ bool Disk::rename(std::string_view from, std::string_view to) {
     *last_error_ = std::string(from) + " -> " + std::string(to) + ": no such file or invalid name";
     return false;
   }
-  if (!is_single_or_refuse(*last_error_, source)) return false;
+  if (!is_single_or_refuse(*last_error_, refused_, source)) return false;
   if (!is_regular_entry_or_refuse(*source.entry)) return false;
   std::string from_path = (root_ / *source.entry).string();
   Presence target = presence(to);
@@ -437,7 +442,7 @@ bool Disk::is_regular_entry_or_refuse(const std::string& entry) const {
     note_errno(entry);
     return false;
   }
-  return is_regular_or_refuse(*last_error_, info.st_mode, entry);
+  return is_regular_or_refuse(*last_error_, refused_, info.st_mode, entry);
 }
 
 std::string Disk::work_path(std::string_view name) const {
@@ -489,7 +494,7 @@ bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
   std::string note_text;
   for (const std::string& file : obsolete) note_text += file + "\n";
   if (!synced || path.empty() || !is_known_or_note(*last_error_, target) ||
-      !is_single_or_refuse(*last_error_, target) ||
+      !is_single_or_refuse(*last_error_, refused_, target) ||
       (target.entry && !is_regular_entry_or_refuse(*target.entry)) ||
       !write_work_file(note, note_text)) {
     remove_replacement(name);
@@ -543,7 +548,7 @@ bool Disk::is_regular_work_file_or_absent(const std::string& path, std::string_v
     note_errno(name);
     return false;
   }
-  return is_regular_or_refuse(*last_error_, info.st_mode, std::string(name));
+  return is_regular_or_refuse(*last_error_, refused_, info.st_mode, std::string(name));
 }
 
 bool Disk::remove_replacement(std::string_view name) {
@@ -566,7 +571,7 @@ bool Disk::write_work_file(std::string_view name, std::string_view text) {
   }
   struct stat info {};
   if (!file_status(descriptor, info) ||
-      !is_regular_or_refuse(*last_error_, info.st_mode, std::string(name))) {
+      !is_regular_or_refuse(*last_error_, refused_, info.st_mode, std::string(name))) {
     close_descriptor(descriptor);
     return false;
   }
@@ -589,7 +594,7 @@ WorkFileText Disk::read_work_file(std::string_view name) const {
   if (descriptor < 0) {
     if (errno == ENOENT) return {};
     if (errno == ELOOP) {
-      refuse(*last_error_, std::string(name) + " is a symbolic link, not a regular file");
+      refuse(*last_error_, refused_, std::string(name) + " is a symbolic link, not a regular file");
     } else {
       note_errno(name);
     }
@@ -599,7 +604,7 @@ WorkFileText Disk::read_work_file(std::string_view name) const {
   struct stat info {};
   if (!file_status(descriptor, info)) {
     note_errno(name);
-  } else if (is_regular_or_refuse(*last_error_, info.st_mode, std::string(name))) {
+  } else if (is_regular_or_refuse(*last_error_, refused_, info.st_mode, std::string(name))) {
     std::string bytes(std::min(static_cast<std::size_t>(info.st_size), largest_work_file), '\0');
     ssize_t got =
         read_at(descriptor, reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), 0);

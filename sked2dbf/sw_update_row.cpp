@@ -7,6 +7,7 @@
 
 #include "common/broadcast_days.hpp"
 #include "common/fixed_text.hpp"
+#include "common/update_layouts.hpp"
 #include "platform/text.hpp"
 
 namespace sked2dbf {
@@ -43,7 +44,9 @@ constexpr LanguageName language_table[] = {
     {"-CW", "MORSE"},     {"-MX", "MUSIC"},     {"-TS", "TIME SIGNAL"}, {"-TY", "TELETYPE"},
 };
 
-constexpr std::size_t days_kept = 6;  // characters 3 to 8 of the days field
+// The days that the days field holds (characters 3 to 8), after its blank first two.
+constexpr std::size_t days_kept =
+    common::field_width(common::sw_update_fields, "DAYS") - common::sw_days_first_used;
 constexpr std::string_view daily = "DAILY";
 
 // The fields of sw_update_layout() that a row fills, found once.
@@ -123,13 +126,16 @@ std::string frequency_field(std::string_view khz) {
   std::string_view fraction = point == std::string_view::npos ? "" : khz.substr(point + 1);
   whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
   fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
-  std::string field = whole.size() < 5 ? std::string(5 - whole.size(), '0') : std::string();
+  constexpr std::size_t digits = common::sw_frequency_digits;
+  std::string field =
+      whole.size() < digits ? std::string(digits - whole.size(), '0') : std::string();
   field += whole;
   if (!fraction.empty()) {
     field += '.';
     field += fraction;
   }
-  return field.substr(0, 7);
+  constexpr std::size_t width = common::field_width(common::sw_update_fields, "FREQ");
+  return field.substr(0, width);
 }
 
 std::string days_that_fit(std::string_view days) {
@@ -140,13 +146,13 @@ std::string days_that_fit(std::string_view days) {
 }
 
 std::string days_field(std::string_view days) {
-  return "  " + (days.empty() ? std::string(daily) : days_that_fit(days));
+  return std::string(common::sw_days_first_used, ' ') +
+         (days.empty() ? std::string(daily) : days_that_fit(days));
 }
 
-void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedBroadcast& record,
-                        TextEncoding encoding, dbf::Row& row) {
+void fill_sw_update_row(const MergedBroadcast& record, TextEncoding encoding, dbf::Row& row) {
   static const FieldIndexes f = find_fields();
-  const ScheduleEntry& first = entries[record.front()];
+  const ScheduleEntry first = shared_entry(record);
   auto text = [encoding](std::string_view bytes) { return to_cp437(bytes, encoding); };
   row.deleted = false;
   row.values.assign(dbf::sw_update_layout().fields.size(), std::string());
@@ -163,8 +169,9 @@ void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedB
   row.values[f.remarks] =
       days.size() > days_kept ? days + " " + text(first.remarks) : text(first.remarks);
   char mode = mode_letter(first.remarks);
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    row.values[f.frequency[i]] = frequency_field(entries[record[i]].khz);
+  std::vector<std::string_view> frequencies = frequency_texts(record);
+  for (std::size_t i = 0; i < frequencies.size(); ++i) {
+    row.values[f.frequency[i]] = frequency_field(frequencies[i]);
     row.values[f.mode[i]] = std::string(1, mode);
   }
 }

@@ -86,8 +86,8 @@ SolarReading reading_of(const DayLine& line, const platform::UtcTime& today) {
 
 }  // namespace
 
-bool read_solar_data(std::string_view text, const platform::UtcTime& today,
-                     SolarReading& reading, std::string& error) {
+bool read_solar_data(std::string_view text, const platform::UtcTime& today, SolarReading& reading,
+                     std::string& error) {
   std::optional<DayLine> newest;
   bool any_day = false;
   std::size_t line_number = 0;
@@ -103,8 +103,8 @@ bool read_solar_data(std::string_view text, const platform::UtcTime& today,
       return false;
     }
     any_day = true;
-    bool usable = day->flux > 0 && std::chrono::sys_days(day->date) <=
-                                       std::chrono::sys_days(date_of(today));
+    bool usable =
+        day->flux > 0 && std::chrono::sys_days(day->date) <= std::chrono::sys_days(date_of(today));
     if (usable && (!newest || day->date > newest->date)) newest = day;
   }
   if (!any_day) {
@@ -175,18 +175,20 @@ std::string solar_reading_note(const SolarReading& reading) {
 
 namespace wv {
 
-std::string take_solar_data(platform::Machine& machine,
-                            const std::optional<std::filesystem::path>& named) {
+SolarNote take_solar_data(platform::Machine& machine,
+                          const std::optional<std::filesystem::path>& named) {
   std::optional<std::filesystem::path> file = solar_data_file(machine.disk, named);
   if (!file) return {};
   SolarReading reading;
   std::string error;
   if (!read_solar_file(*file, machine.console.utc_now(), reading, error)) {
-    return "Solar data refused: " + error;
+    return {true, "Solar data refused: " + error};
   }
-  if (!store_solar_reading(machine.disk, reading, error)) return "Solar flux not stored: " + error;
-  return "Solar flux " + reading.flux_text + " of " + solar_reading_note(reading) + " from " +
-         file->filename().string();
+  if (!store_solar_reading(machine.disk, reading, error)) {
+    return {true, "Solar flux not stored: " + error};
+  }
+  return {false, "Solar flux " + reading.flux_text + " of " + solar_reading_note(reading) +
+                     " from " + file->filename().string()};
 }
 
 }  // namespace wv

@@ -29,8 +29,8 @@ struct SolarReading {
 // The reading of the file's text for `today`. False, with `error` saying why, for a text
 // that is no such table (a line that is neither header nor day, no day at all), and for a
 // table without a flux on a day up to today.
-bool read_solar_data(std::string_view text, const platform::UtcTime& today,
-                     SolarReading& reading, std::string& error);
+bool read_solar_data(std::string_view text, const platform::UtcTime& today, SolarReading& reading,
+                     std::string& error);
 
 // Where the file is: the one named on the command line, else DSD.TXT of the data directory
 // (in any case of its name), else none. A link is refused when the file is read.
@@ -48,9 +48,13 @@ bool store_solar_reading(platform::Disk& disk, const SolarReading& reading, std:
 // What WV does with the file at its start: reads it (the named one, else DSD.TXT of the
 // data directory), stores a good reading in TEMP.DAT and says what it did in one line
 // ("Solar flux 148 of 2026-12-29 from DSD.txt"); a file that is refused, or cannot be
-// stored, changes nothing and the line says why. Empty when there is no file.
-std::string take_solar_data(platform::Machine& machine,
-                            const std::optional<std::filesystem::path>& named);
+// stored, changes nothing and the line says why. The line is empty when there is no file.
+struct SolarNote {
+  bool refused = false;
+  std::string text;
+};
+SolarNote take_solar_data(platform::Machine& machine,
+                          const std::optional<std::filesystem::path>& named);
 
 // "2026-12-29" and, for a value older than 3 days, how old it is: "2026-12-25 (5 days old)".
 std::string solar_reading_note(const SolarReading& reading);

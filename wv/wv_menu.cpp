@@ -7,6 +7,7 @@
 #include "wv/on_now_screen.hpp"
 #include "wv/receiver_state_file.hpp"
 #include "wv/receiver_status_line.hpp"
+#include "wv/solar_data.hpp"
 #include "wv/wv_screen.hpp"
 
 namespace wv {
@@ -70,9 +71,18 @@ void draw_menu(platform::Console& console) {
   place_cursor_after_prompt(console);
 }
 
-void show_note(platform::Console& console, const std::string& note) {
-  write_in_colour(console, note_row, 14, note_foreground, note);
+void show_note(platform::Console& console, const std::string& note,
+               Colour foreground = note_foreground) {
+  write_in_colour(console, note_row, 14, foreground, note.substr(0, 66));
   place_cursor_after_prompt(console);
+}
+
+// The menu with the line about today's solar flux under it.
+void draw_menu(platform::Console& console, const SolarNote& solar) {
+  draw_menu(console);
+  if (!solar.text.empty()) {
+    show_note(console, solar.text, solar.refused ? note_foreground : text_foreground);
+  }
 }
 
 const MenuEntry* entry_for(const std::string& key) {
@@ -99,9 +109,15 @@ void leave_receiver_state(platform::Machine& machine, ReceiverStatusLine& status
 int run_wv(platform::Machine& machine) { return run_wv(machine, nullptr); }
 
 int run_wv(platform::Machine& machine, ReceiverMonitor* receiver) {
+  return run_wv(machine, receiver, std::nullopt);
+}
+
+int run_wv(platform::Machine& machine, ReceiverMonitor* receiver,
+           const std::optional<std::filesystem::path>& solar_file) {
   platform::Console& console = machine.console;
   ReceiverStatusLine status(receiver, prompt_row, receiver_column, receiver_width);
-  draw_menu(console);
+  SolarNote solar = take_solar_data(machine, solar_file);
+  draw_menu(console, solar);
   status.draw(console);
   while (true) {
     std::string key = status.wait_key(console);
@@ -111,7 +127,7 @@ int run_wv(platform::Machine& machine, ReceiverMonitor* receiver) {
     }
     if (platform::is_letter_key(key, on_now_key)) {
       show_on_now(machine, receiver);
-      draw_menu(console);
+      draw_menu(console, solar);
       status.draw(console);
       continue;
     }
@@ -120,7 +136,7 @@ int run_wv(platform::Machine& machine, ReceiverMonitor* receiver) {
     if (entry->returns_here) {
       status.clear(console);
       bool ran = machine.programs.run_and_wait(entry->program);
-      draw_menu(console);
+      draw_menu(console, solar);
       status.draw(console);
       if (!ran) {
         console.beep();
@@ -129,6 +145,8 @@ int run_wv(platform::Machine& machine, ReceiverMonitor* receiver) {
       continue;
     }
     leave_receiver_state(machine, status, receiver);
+    // The program draws over the menu's rows; the note below them goes first.
+    platform::blank_row(console, note_row);
     machine.programs.start_in_place(entry->program);
     return 0;
   }

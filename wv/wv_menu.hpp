@@ -4,6 +4,9 @@
 // linkmode simply ends, so WV runs it as a child and shows its menu again afterwards.
 // A receiver's status line stands on the menu and on the on-now screen.
 
+#include <filesystem>
+#include <optional>
+
 #include "platform/machine.hpp"
 #include "wv/receiver_monitor.hpp"
 
@@ -14,5 +17,10 @@ namespace wv {
 int run_wv(platform::Machine& machine, ReceiverMonitor* receiver);
 // Without a receiver.
 int run_wv(platform::Machine& machine);
+// With the solar data file named on the command line (else DSD.TXT of the data directory,
+// where there is one): its flux goes into TEMP.DAT as WV starts, and the menu says of which
+// day, or why the file was refused.
+int run_wv(platform::Machine& machine, ReceiverMonitor* receiver,
+           const std::optional<std::filesystem::path>& solar_file);
 
 }  // namespace wv
