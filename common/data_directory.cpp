@@ -36,6 +36,13 @@ bool wait_for_lock(platform::Machine& machine) {
   return true;
 }
 
+// The message on row 9 for a second, with a beep.
+void tell(platform::Console& console, std::string_view text) {
+  show_on_message_row(console, text);
+  console.beep();
+  console.pause_seconds(1);
+}
+
 }  // namespace
 
 std::string waiting_for_lock_text(const std::string& holder) {
@@ -56,10 +63,12 @@ std::string swap_refusal_text(SwapStep step, const std::string& reason) {
 bool take_data_directory(platform::Machine& machine) {
   platform::LockAttempt attempt = machine.disk.lock().try_take();
   if (attempt == platform::LockAttempt::held_elsewhere && !wait_for_lock(machine)) return false;
+  if (attempt == platform::LockAttempt::unavailable) tell(machine.console, no_lock_text);
+  if (machine.disk.read_work_file(settings_copy_file).presence != platform::Presence::absent) {
+    tell(machine.console, settings_not_copied_text);
+  }
   if (set_right(machine.disk)) return true;
-  show_on_message_row(machine.console, swap_stuck_text(machine.disk.last_error()));
-  machine.console.beep();
-  machine.console.pause_seconds(1);
+  tell(machine.console, swap_stuck_text(machine.disk.last_error()));
   return false;
 }
 

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 #include "common/dbf_writer.hpp"
 #include "common/suite_files.hpp"
@@ -17,8 +18,9 @@ namespace sked2dbf {
 namespace {
 
 constexpr const char* program_name = "sked2dbf";
-// Records are written out in pieces of about this size.
+// Records are written out, and standard input is read, in pieces of about this size.
 constexpr std::size_t write_piece = 1 << 20;
+constexpr std::size_t read_piece = 1 << 20;
 
 // The schedule operand "-" is standard input.
 bool reads_standard_input(const Options& options) { return options.schedule == "-"; }
@@ -28,16 +30,22 @@ std::string schedule_name(const Options& options) {
   return reads_standard_input(options) ? "standard input" : options.schedule;
 }
 
-// A named schedule is read only when it is a regular file: a FIFO would block the open, a
-// directory cannot be read.
-bool read_schedule(const Options& options, std::istream& standard_input, std::string& bytes,
+// Hands the schedule to the reader a piece at a time. A named schedule is read only when
+// it is a regular file: a FIFO would block the open, a directory cannot be read.
+bool read_schedule(const Options& options, std::istream& standard_input, ScheduleReader& reader,
                    std::ostream& err) {
+  auto take = [&reader](std::string_view piece) { return reader.take(piece); };
   std::string error;
   if (reads_standard_input(options)) {
-    bytes.assign(std::istreambuf_iterator<char>(standard_input), std::istreambuf_iterator<char>());
-    if (standard_input || standard_input.eof()) return true;
+    std::vector<char> piece(read_piece);
+    while (standard_input) {
+      standard_input.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+      auto got = static_cast<std::size_t>(standard_input.gcount());
+      if (got > 0 && !take(std::string_view(piece.data(), got))) return true;
+    }
+    if (standard_input.eof()) return true;
     error = "cannot read standard input";
-  } else if (platform::read_regular_file(options.schedule, bytes, error)) {
+  } else if (platform::read_regular_file(options.schedule, take, error)) {
     return true;
   }
   err << program_name << ": " << error << "\n";
@@ -55,7 +63,7 @@ bool write_update_file(const std::string& name, const ScheduleConversion& schedu
   dbf::Row row;
   for (const MergedBroadcast& record : schedule.records) {
     if (!written) break;
-    fill_sw_update_row(schedule.entries, record, schedule.encoding, row);
+    fill_sw_update_row(record, schedule.encoding, row);
     dbf::append_record(bytes, layout, row);
     if (bytes.size() >= write_piece) {
       written = file.write(bytes);
@@ -66,14 +74,6 @@ bool write_update_file(const std::string& name, const ScheduleConversion& schedu
   written = written && file.write(bytes) && file.commit();
   if (!written) err << program_name << ": " << file.error() << "\n";
   return written;
-}
-
-void report_problems(const Options& options, const ScheduleConversion& schedule,
-                     std::ostream& err) {
-  for (const LineProblem& problem : schedule.problems) {
-    err << program_name << ": " << schedule_name(options) << ":" << problem.line << ": "
-        << problem.reason << "; line skipped\n";
-  }
 }
 
 void report_summary(const Options& options, const ScheduleConversion& schedule, std::ostream& out) {
@@ -100,17 +100,20 @@ int convert_to_update_file(const Options& options, const platform::UtcTime& toda
     err << program_name << ": " << options.output << " is a file of the suite; not written\n";
     return status_not_written;
   }
-  std::string bytes;
-  if (!read_schedule(options, standard_input, bytes, err)) return status_not_written;
   FilterOptions filter{options.lowest_khz,       options.highest_khz, options.keep_inactive,
                        options.keep_out_of_date, today.month,         today.day};
-  ScheduleConversion schedule = convert_schedule(bytes, options.encoding, filter);
+  // Unreadable lines are named as they are read.
+  ScheduleReader reader(options.encoding, filter, [&](const LineProblem& problem) {
+    err << program_name << ": " << schedule_name(options) << ":" << problem.line << ": "
+        << problem.reason << "; line skipped\n";
+  });
+  if (!read_schedule(options, standard_input, reader, err)) return status_not_written;
+  ScheduleConversion schedule = reader.finish();
   if (!schedule.failure.empty()) {
     err << program_name << ": " << schedule_name(options) << ": " << schedule.failure << "; "
         << options.output << " not written\n";
     return status_not_written;
   }
-  report_problems(options, schedule, err);
   if (schedule.records.empty()) {
     err << program_name << ": " << schedule_name(options) << ": no broadcast to write; "
         << options.output << " not written\n";

@@ -132,6 +132,30 @@ TEST(Sked2dbf, CarriageReturnsInsideALineAreTrimmedLikeBlanks) {
   EXPECT_EQ(first.substr(342, 8), "  DAILY ");
 }
 
+// A schedule larger than the pieces in which files are read: lines cut between two pieces
+// are read whole.
+TEST(Sked2dbf, ReadsASchedulePieceByPiece) {
+  ScratchDirectory folder;
+  std::string schedule(header);
+  constexpr int lines = 40000;  // about 2.4 MB
+  for (int i = 0; i < lines; ++i) {
+    schedule += std::to_string(5000 + i % 4000) + ";1830-1925;;HOL;Radio Lage Landen " +
+                std::to_string(i) + ";E;Af;Flevoland;1;;\r\n";
+  }
+  ASSERT_GT(schedule.size(), 2u << 20);
+  Outcome run = convert(folder, schedule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::string bytes = contents(folder.path() / "SW_UPD.DBF");
+  ASSERT_EQ(int_at(bytes, 4, 4), lines);
+  for (int i : {0, 17475, lines - 1}) {
+    std::string record = bytes.substr(1794 + 359 * static_cast<std::size_t>(i), 359);
+    EXPECT_EQ(record.substr(27, 24),
+              common::fixed_text("Radio Lage Landen " + std::to_string(i), 24));
+    EXPECT_EQ(record.substr(74, 7), common::fixed_text("0" + std::to_string(5000 + i % 4000), 7));
+  }
+}
+
 TEST(Sked2dbf, ADosEndMarkEndsTheFile) {
   ScratchDirectory folder;
   Outcome run = convert(

@@ -150,10 +150,9 @@ std::string days_field(std::string_view days) {
          (days.empty() ? std::string(daily) : days_that_fit(days));
 }
 
-void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedBroadcast& record,
-                        TextEncoding encoding, dbf::Row& row) {
+void fill_sw_update_row(const MergedBroadcast& record, TextEncoding encoding, dbf::Row& row) {
   static const FieldIndexes f = find_fields();
-  const ScheduleEntry& first = entries[record.front()];
+  const ScheduleEntry first = shared_entry(record);
   auto text = [encoding](std::string_view bytes) { return to_cp437(bytes, encoding); };
   row.deleted = false;
   row.values.assign(dbf::sw_update_layout().fields.size(), std::string());
@@ -170,8 +169,9 @@ void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedB
   row.values[f.remarks] =
       days.size() > days_kept ? days + " " + text(first.remarks) : text(first.remarks);
   char mode = mode_letter(first.remarks);
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    row.values[f.frequency[i]] = frequency_field(entries[record[i]].khz);
+  std::vector<std::string_view> frequencies = frequency_texts(record);
+  for (std::size_t i = 0; i < frequencies.size(); ++i) {
+    row.values[f.frequency[i]] = frequency_field(frequencies[i]);
     row.values[f.mode[i]] = std::string(1, mode);
   }
 }

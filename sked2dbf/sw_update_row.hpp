@@ -34,9 +34,8 @@ std::string days_that_fit(std::string_view days);
 // "  DAILY", other days two blanks and days_that_fit.
 std::string days_field(std::string_view days);
 
-// Fills `row` (of sw_update_layout()) for the record's entries; the text is turned from
-// `encoding` (utf8 or windows_1252) into code page 437.
-void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedBroadcast& record,
-                        TextEncoding encoding, dbf::Row& row);
+// Fills `row` (of sw_update_layout()) for the record; the text is turned from `encoding`
+// (utf8 or windows_1252) into code page 437.
+void fill_sw_update_row(const MergedBroadcast& record, TextEncoding encoding, dbf::Row& row);
 
 }  // namespace sked2dbf

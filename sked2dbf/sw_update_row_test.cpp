@@ -85,11 +85,17 @@ TEST(SwUpdateRow, FillsTheFieldsThatDbimportReads) {
   first.language = "E";
   first.target = "NAm";
   first.remarks = "Nashville USB";
+  first.khz_value = 7215;
   sked2dbf::ScheduleEntry second = first;
   second.khz = "9455";
-  std::vector<sked2dbf::ScheduleEntry> entries = {first, second};
+  second.khz_value = 9455;
+  sked2dbf::BroadcastMerger merger;
+  merger.add(first);
+  merger.add(second);
+  std::vector<sked2dbf::MergedBroadcast> records = merger.take_records();
+  ASSERT_EQ(records.size(), 1u);
   dbf::Row row;
-  sked2dbf::fill_sw_update_row(entries, {0, 1}, sked2dbf::TextEncoding::utf8, row);
+  sked2dbf::fill_sw_update_row(records[0], sked2dbf::TextEncoding::utf8, row);
   EXPECT_EQ(field(row, "STATION"), "Gospel Sideband Service");
   EXPECT_EQ(field(row, "COUNTRY"), "USA");
   EXPECT_EQ(field(row, "START"), "2330");
@@ -112,8 +118,12 @@ TEST(SwUpdateRow, TextGoesIntoCodePage437) {
   entry.station = "Radio \xD6stersj\xF6";
   entry.remarks = "H\xF6rby";
   entry.days = "SaSu";
+  entry.khz_value = 15240;
+  sked2dbf::BroadcastMerger merger;
+  merger.add(entry);
   dbf::Row row;
-  sked2dbf::fill_sw_update_row({entry}, {0}, sked2dbf::TextEncoding::windows_1252, row);
+  sked2dbf::fill_sw_update_row(merger.take_records().at(0), sked2dbf::TextEncoding::windows_1252,
+                               row);
   EXPECT_EQ(field(row, "STATION"), "Radio \x99stersj\x94");
   EXPECT_EQ(field(row, "REMARKS"), "H\x94rby");
   EXPECT_EQ(field(row, "LANGUAGE"), "");

@@ -16,7 +16,7 @@ struct Fault {
   int error = 0;
 };
 
-std::array<Fault, 6> faults;
+std::array<Fault, 7> faults;
 CallWatcher watcher;
 bool in_watcher = false;
 
@@ -79,6 +79,11 @@ int watched_open(const char* path, int flags, mode_t mode) {
   return real_calls.open(path, flags, mode);
 }
 
+int watched_flock(int descriptor, int operation) {
+  if (is_failing_call(FaultyCall::flock, descriptor, false)) return -1;
+  return real_calls.flock(descriptor, operation);
+}
+
 // In the table of the test executable that links this library, before any test runs.
 [[maybe_unused]] const bool watched_calls_installed = [] {
   platform::SystemCalls& table = platform::system_calls();
@@ -88,6 +93,7 @@ int watched_open(const char* path, int flags, mode_t mode) {
   table.unlink = watched_unlink;
   table.fsync = watched_fsync;
   table.open = watched_open;
+  table.flock = watched_flock;
   return true;
 }();
 

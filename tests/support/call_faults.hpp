@@ -10,7 +10,7 @@
 namespace testing_support {
 
 // renameat2: the rename that never replaces a file.
-enum class FaultyCall { opendir, renameat2, rename, unlink, fsync, open };
+enum class FaultyCall { opendir, renameat2, rename, unlink, fsync, open, flock };
 
 // From now on the `nth` call of the kind (1 is the next one) fails with `error`; every
 // other call of it goes through. Counting starts anew for the kind.
