@@ -17,7 +17,11 @@ ensure_packages() {
 }
 
 # shellcheck disable=SC2034  # read by the scripts that source this file
-build_packages=(cmake ninja-build g++ libgtest-dev zlib1g-dev)
+# The programs alone (the demo, the packager's build) need no GoogleTest.
+# shellcheck disable=SC2034
+program_build_packages=(cmake ninja-build g++ zlib1g-dev)
+# shellcheck disable=SC2034
+build_packages=("${program_build_packages[@]}" libgtest-dev)
 # tmux drives the end-to-end tests; python3-dbf opens sked2dbf's update file as another
 # dBASE reader would.
 # shellcheck disable=SC2034
