@@ -1,13 +1,14 @@
 # What `cmake --install` puts where, and the Debian package that `cpack -G DEB` makes of it.
-# Installed: the four programs, sked2dbf (and the WV stand-in) into bin, their manual pages into
-# share/man/man1 and the sample data set into share/shortwave-suite. The fixture makers,
+# On PATH (bin) go only the suite's one command, shortwave-suite, and sked2dbf; the WV
+# stand-in and the four programs it starts go into libexec/shortwave-suite, off PATH, so
+# that their short names never meet another package's commands: they start each other
+# beside their own binaries. shortwave-suite is a link to the stand-in there. Where the
+# real WV is installed, the stand-in (with shortwave-suite and their pages) is left out and
+# the four programs go into bin, where the real WV starts them from PATH. Their manual
+# pages go into share/man/man1, the sample data set into share/shortwave-suite, the
+# copyright file, changelog and README into share/doc/shortwave-suite. The fixture makers,
 # replay, the tests and the benchmarks are tools of this source tree and stay in it.
-set(suite_programs propchart dbimport dbselect linkmode sked2dbf)
-# The programs start WV by its name, beside their own binaries or on PATH, so the stand-in
-# is installed under that name; where the real WV is installed it is left out.
-if(SUITE_INSTALL_WV_STANDIN)
-  list(APPEND suite_programs WV)
-endif()
+set(suite_terminal_programs propchart dbimport dbselect linkmode)
 
 # Installs the programs into `destination`. A stripped installation (`cmake --install
 # --strip`, and the package) also loses the compiler's notes (.comment, .note), as dh_strip
@@ -28,10 +29,18 @@ function(suite_install_programs destination)
   endforeach()
 endfunction()
 
-suite_install_programs(${CMAKE_INSTALL_BINDIR} ${suite_programs})
-foreach(program ${suite_programs})
-  install(FILES ${SUITE_MAN_DIR}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endforeach()
+if(SUITE_INSTALL_WV_STANDIN)
+  suite_install_programs(${SUITE_INSTALL_PROGRAM_DIR} ${suite_terminal_programs} WV)
+  suite_install_programs(${CMAKE_INSTALL_BINDIR} sked2dbf)
+  set(suite_command_link ${PROJECT_BINARY_DIR}/command/shortwave-suite)
+  file(RELATIVE_PATH suite_command_target ${CMAKE_INSTALL_FULL_BINDIR}
+       ${CMAKE_INSTALL_FULL_LIBEXECDIR}/${PROJECT_NAME}/WV)
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/command)
+  file(CREATE_LINK ${suite_command_target} ${suite_command_link} SYMBOLIC)
+  install(FILES ${suite_command_link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+else()
+  suite_install_programs(${CMAKE_INSTALL_BINDIR} ${suite_terminal_programs} sked2dbf)
+endif()
 if(SUITE_SAMPLE_FILES)
   install(FILES ${SUITE_SAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
 endif()
@@ -59,13 +68,13 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "usable frequency of a path over the day, dbimport rebuilds the broadcast\n"
        "database from a dBASE III update file, dbselect swaps and creates data sets,\n"
        "and linkmode edits the terminal-link settings of every data set. A stand-in\n"
-       "for the main program WV starts them from a menu. They need a terminal of at\n"
-       "least 80 x 25.")
+       "for the main program WV starts them from a menu: the command shortwave-suite.\n"
+       "They need a terminal of at least 80 x 25.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/COPYING)
 set(CPACK_STRIP_FILES ON)
-# The package installs where the build was configured to, which the manual pages name: a
-# package for Debian is configured with -DCMAKE_INSTALL_PREFIX=/usr.
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+# A Debian package installs into /usr, whatever prefix the build was configured with; the
+# manual pages get the folders of the installation when they are installed (man/).
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

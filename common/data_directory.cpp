@@ -13,7 +13,8 @@ bool set_right(platform::Disk& disk) {
   // A leftover that cannot be removed is in the way of the next rebuild only, which then
   // says so itself.
   disk.finish_replacement(broadcast_file_name);
-  return finish_interrupted_swap(disk) != SwapRecovery::stuck;
+  // The swap first: it may be the one that brings a set being made into use.
+  return finish_interrupted_swap(disk) != SwapRecovery::stuck && finish_set_creation(disk);
 }
 
 void show_on_message_row(platform::Console& console, std::string_view text) {
@@ -33,6 +34,13 @@ bool wait_for_lock(platform::Machine& machine) {
   }
   show_on_message_row(machine.console, "");
   return true;
+}
+
+// The message on row 9 for a second, with a beep.
+void tell(platform::Console& console, std::string_view text) {
+  show_on_message_row(console, text);
+  console.beep();
+  console.pause_seconds(1);
 }
 
 }  // namespace
@@ -55,10 +63,12 @@ std::string swap_refusal_text(SwapStep step, const std::string& reason) {
 bool take_data_directory(platform::Machine& machine) {
   platform::LockAttempt attempt = machine.disk.lock().try_take();
   if (attempt == platform::LockAttempt::held_elsewhere && !wait_for_lock(machine)) return false;
+  if (attempt == platform::LockAttempt::unavailable) tell(machine.console, no_lock_text);
+  if (machine.disk.read_work_file(settings_copy_file).presence != platform::Presence::absent) {
+    tell(machine.console, settings_not_copied_text);
+  }
   if (set_right(machine.disk)) return true;
-  show_on_message_row(machine.console, swap_stuck_text(machine.disk.last_error()));
-  machine.console.beep();
-  machine.console.pause_seconds(1);
+  tell(machine.console, swap_stuck_text(machine.disk.last_error()));
   return false;
 }
 

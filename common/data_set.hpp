@@ -65,7 +65,19 @@ std::vector<PlannedRename> bring_renames(std::string_view name);
 std::optional<std::string> file_in_the_way(const platform::Disk& disk, std::string_view name);
 // Makes the stored set `name`: empty broadcast, flag and index files and a 181-byte copy
 // of the configuration in use. False, creating nothing, when the name is no set name or
-// one of the set's files exists already (a stray file is never adopted nor emptied).
+// one of the set's files exists already (a stray file is never adopted nor emptied), or
+// when a file cannot be made (what was made is removed; the disk's last error says why).
+// The record `set_creation_file` names the set from before its first file is made until
+// finish_set_creation, which the maker calls once the swap that brings the set into use
+// has ended.
 bool create_data_set(platform::Disk& disk, std::string_view name);
+
+// The record of a set being made.
+constexpr std::string_view set_creation_file = "SET-NEW.intent";
+// Ends the making of a set, also one that a kill or a power cut interrupted: the files of
+// the set that are still stored under its name (none after a swap that brought it into
+// use) are removed, then the record. While a swap's intent record stands nothing is done:
+// the swap is finished or undone first. False when the record stays.
+bool finish_set_creation(platform::Disk& disk);
 
 }  // namespace common

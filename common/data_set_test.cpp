@@ -120,13 +120,52 @@ TEST(DataSet, CreateCopies181BytesOfTheConfiguration) {
   std::vector<std::uint8_t> config(common::config_record_length, 'c');
   t.write_file("COM.DAT", config);
   ASSERT_TRUE(common::create_data_set(t.disk, "ABC"));
-  EXPECT_EQ(t.files(), (Names{"ABCCOM.DAT", "ABCFLAG.DAT", "ABCINDX.DAT", "ABCSWDB.DAT", "COM.DAT"}));
+  EXPECT_EQ(t.files(), (Names{"ABCCOM.DAT", "ABCFLAG.DAT", "ABCINDX.DAT", "ABCSWDB.DAT", "COM.DAT",
+                              "SET-NEW.intent"}));
   std::vector<std::uint8_t> copy = t.read_file("ABCCOM.DAT");
   ASSERT_EQ(copy.size(), 181u);
   EXPECT_TRUE(std::equal(config.begin(), config.end(), copy.begin()));
   EXPECT_EQ(copy[170], 0);
   EXPECT_TRUE(t.read_file("ABCSWDB.DAT").empty());
   EXPECT_EQ(t.read_file("COM.DAT"), config);
+}
+
+// The making of a set ends with its record: a set that no swap brought into use is removed
+// again, one that a swap brought into use stays; while a swap is under way nothing is done.
+TEST(DataSet, FinishedCreationKeepsOnlyWhatWasBroughtIntoUse) {
+  struct Case {
+    const char* what;
+    bool swapped;
+    bool swap_under_way;
+    Names files;
+  };
+  for (const Case& c : {
+           Case{"not swapped", false, false, {"COM.DAT", "FLAG.DAT", "INDX.DAT", "SWDB.DAT"}},
+           Case{"swapped",
+                true,
+                false,
+                {"COM.DAT", "FLAG.DAT", "INDX.DAT", "SWDB.DAT", "XCOM.DAT", "XFLAG.DAT",
+                 "XINDX.DAT", "XSWDB.DAT"}},
+           Case{"swap under way",
+                false,
+                true,
+                {"ABCCOM.DAT", "ABCFLAG.DAT", "ABCINDX.DAT", "ABCSWDB.DAT", "COM.DAT", "FLAG.DAT",
+                 "INDX.DAT", "SET-NEW.intent", "SET-SWAP.intent", "SWDB.DAT"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    TestMachine t;
+    make_set_in_use(t, "x");
+    ASSERT_TRUE(common::create_data_set(t.disk, "ABC"));
+    if (c.swapped) {
+      ASSERT_EQ(rename_planned(t.disk, common::store_renames("X")), 4);
+      ASSERT_EQ(rename_planned(t.disk, common::bring_renames("ABC")), 4);
+    }
+    if (c.swap_under_way) {
+      ASSERT_TRUE(t.disk.write_work_file(common::swap_intent_file, "set swap"));
+    }
+    EXPECT_TRUE(common::finish_set_creation(t.disk));
+    EXPECT_EQ(t.files(), c.files);
+  }
 }
 
 }  // namespace

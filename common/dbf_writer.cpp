@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <ostream>
+#include <span>
 #include <sstream>
+
+#include "common/update_layouts.hpp"
 
 namespace dbf {
 namespace {
@@ -14,38 +17,20 @@ constexpr int descriptor_length = 32;
 // dBASE III PLUS follows the terminator with one 0x00 byte and counts it in the header.
 constexpr int terminator_length = 2;
 
-void numbered(Layout& layout, std::string_view stem, int width) {
-  for (int i = 1; i <= 10; ++i)
-    layout.fields.push_back({std::string(stem) + std::to_string(i), 'C', width});
-}
-
-Layout make_sw_layout() {
+// The layout of an update file's table: a numbered field becomes NAME1 to NAMEcount.
+Layout layout_of(std::span<const common::UpdateField> fields) {
   Layout layout;
-  layout.fields = {{"COUNTRY", 'C', 20}, {"SITE", 'C', 6}, {"STATION", 'C', 24}, {"TARGET", 'C', 2},
-                   {"START", 'C', 4},    {"STOP", 'C', 4}, {"LANGUAGE", 'C', 13}};
-  numbered(layout, "FREQ", 7);
-  numbered(layout, "MODE", 1);
-  numbered(layout, "POWER", 4);
-  numbered(layout, "AZIMUTH", 3);
-  for (Field field : std::vector<Field>{{"TXSITE", 'C', 20},
-                                        {"ADDRESS", 'C', 20},
-                                        {"CONTACT", 'C', 20},
-                                        {"DETAILS", 'C', 24},
-                                        {"SOURCE", 'C', 4},
-                                        {"REMARKS", 'C', 30},
-                                        {"DAYS", 'C', 8},
-                                        {"UPDATED", 'C', 9}}) {
-    layout.fields.push_back(field);
+  for (const common::UpdateField& field : fields) {
+    std::string name(field.name);
+    int width = static_cast<int>(field.width);
+    if (field.count == 1) {
+      layout.fields.push_back({name, 'C', width});
+      continue;
+    }
+    for (std::size_t i = 1; i <= field.count; ++i) {
+      layout.fields.push_back({name + std::to_string(i), 'C', width});
+    }
   }
-  return layout;
-}
-
-Layout make_wv_layout() {
-  Layout layout;
-  layout.fields = {{"NOTES", 'C', 20},     {"COUNTRY", 'C', 22}, {"STATION", 'C', 24},
-                   {"POWER", 'C', 4},      {"TIME", 'C', 4},     {"MODE", 'C', 1},
-                   {"DETAILS", 'C', 20},   {"TARGET", 'C', 16},  {"DAY", 'C', 10},
-                   {"FREQUENCY", 'C', 13}, {"SOURCE", 'C', 1}};
   return layout;
 }
 
@@ -121,12 +106,12 @@ bool parse_row(const Layout& layout, std::string_view line, const std::vector<in
 }  // namespace
 
 const Layout& sw_update_layout() {
-  static const Layout layout = make_sw_layout();
+  static const Layout layout = layout_of(common::sw_update_fields);
   return layout;
 }
 
 const Layout& wv_update_layout() {
-  static const Layout layout = make_wv_layout();
+  static const Layout layout = layout_of(common::wv_update_fields);
   return layout;
 }
 

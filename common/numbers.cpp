@@ -136,8 +136,19 @@ std::string format_number(float value) {
   if (std::isnan(value)) return " NaN ";
   if (std::isinf(value)) return value < 0 ? "-INF " : " INF ";
   if (value == 0.0f) return " 0 ";
-  std::string sign = value < 0 ? "-" : " ";
-  return sign + magnitude_text(std::fabs(value)) + " ";
+  char sign = value < 0 ? '-' : ' ';
+  float magnitude = std::fabs(value);
+  // A whole number of up to seven digits is its digits: written in one buffer, without the
+  // search for significant digits, since an import shows its record count for every record.
+  if (magnitude < 1e7f && magnitude == std::trunc(magnitude)) {
+    char buffer[16];
+    buffer[0] = sign;
+    char* end =
+        std::to_chars(buffer + 1, buffer + sizeof buffer - 1, static_cast<int>(magnitude)).ptr;
+    *end++ = ' ';
+    return std::string(buffer, end);
+  }
+  return sign + magnitude_text(magnitude) + " ";
 }
 
 }  // namespace common

@@ -96,4 +96,28 @@ TEST(FormatNumber, WritesTheScreenForm) {
   }
 }
 
+// Whole numbers up to seven digits (a record count of an import, shown for every record)
+// are written as they are; from eight digits on they take the exponent form.
+TEST(FormatNumber, WholeNumbersUpToSevenDigitsAsTheyAre) {
+  const std::pair<int, const char*> cases[] = {
+      {1, " 1 "},
+      {9, " 9 "},
+      {10, " 10 "},
+      {99, " 99 "},
+      {12345, " 12345 "},
+      {999'999, " 999999 "},
+      {1'000'000, " 1000000 "},
+      {9'999'999, " 9999999 "},
+      {-5, "-5 "},
+      {-9'999'999, "-9999999 "},
+      {10'000'000, " 1E+07 "},
+      {16'777'217, " 1.677722E+07 "},
+      {123'456'789, " 1.234568E+08 "},
+      {2'147'483'647, " 2.147484E+09 "},
+  };
+  for (auto [number, text] : cases) {
+    EXPECT_EQ(common::format_number(static_cast<float>(number)), text) << number;
+  }
+}
+
 }  // namespace

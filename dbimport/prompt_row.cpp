@@ -1,8 +1,6 @@
 #include "dbimport/prompt_row.hpp"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "common/numbers.hpp"
@@ -40,23 +38,7 @@ void show_progress(platform::Console& console, int& spinner_phase, int record_nu
   spinner_phase = (spinner_phase + 1) % static_cast<int>(spinner.size());
   console.locate(common::command_row, record_count_column);
   console.print(record_count_label);
-  console.print(RecordCountText(record_number).text());
-}
-
-RecordCountText::RecordCountText(int record_number) {
-  constexpr int written_as_is = 10'000'000;
-  if (record_number < 0 || record_number >= written_as_is) {
-    std::string text = common::format_number(static_cast<float>(record_number));
-    size_ = std::min(text.size(), characters_.size());
-    std::copy_n(text.begin(), size_, characters_.begin());
-    return;
-  }
-  characters_[0] = ' ';
-  char* end =
-      std::to_chars(characters_.data() + 1, characters_.data() + characters_.size(), record_number)
-          .ptr;
-  *end++ = ' ';
-  size_ = static_cast<std::size_t>(end - characters_.data());
+  console.print(common::format_number(static_cast<float>(record_number)));
 }
 
 }  // namespace dbimport

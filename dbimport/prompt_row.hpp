@@ -1,8 +1,6 @@
 #pragma once
 // Row 9 of the screen, where WV shows its command prompt: the only row dbimport writes.
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "common/main_program.hpp"
@@ -22,18 +20,5 @@ void show_refusal(platform::Console& console, std::string_view text);
 // With the cursor hidden: the spinner character of the phase at column 50, then the phase
 // moved on (0 to 3), then "# Records:" and the record number at column 60.
 void show_progress(platform::Console& console, int& spinner_phase, int record_number);
-
-// The record number as format_number writes it (" 1234 "), in a buffer of its own. An
-// import shows it for every record, so the whole numbers of up to seven digits, which
-// format_number writes as they are, are written here directly.
-class RecordCountText {
- public:
-  explicit RecordCountText(int record_number);
-  std::string_view text() const { return {characters_.data(), size_}; }
-
- private:
-  std::array<char, 24> characters_;
-  std::size_t size_ = 0;
-};
 
 }  // namespace dbimport

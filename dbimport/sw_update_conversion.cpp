@@ -1,6 +1,7 @@
 #include "dbimport/sw_update_conversion.hpp"
 
 #include "common/numbers.hpp"
+#include "common/update_layouts.hpp"
 #include "dbimport/dbf_file.hpp"
 #include "dbimport/hourly_segments.hpp"
 #include "dbimport/prompt_row.hpp"
@@ -10,19 +11,24 @@
 namespace dbimport {
 namespace {
 
-// Offsets in the record, the deletion flag being offset 0.
+// Offsets in the record of the fields read, and the widths used.
 namespace sw_field {
-constexpr std::size_t country = 1;   // 20; its first 9 characters end the title
-constexpr std::size_t station = 27;  // 24; its first 14 characters begin the title
-constexpr std::size_t start_time = 53;
-constexpr std::size_t end_time = 57;
-constexpr std::size_t language = 61;   // 13
-constexpr std::size_t frequency = 74;  // 7 each, ten of them
-constexpr std::size_t frequency_width = 7;
-constexpr std::size_t mode = 144;     // 1 each, ten of them
-constexpr std::size_t details = 284;  // 24; 10 + 10 characters used
-constexpr std::size_t remarks = 312;  // 30
-constexpr std::size_t days = 342;     // 8; characters 3 to 8 used
+constexpr auto& fields = common::sw_update_fields;
+constexpr std::size_t country = common::field_offset(fields, "COUNTRY");  // 9 end the title
+constexpr std::size_t station = common::field_offset(fields, "STATION");  // 14 begin it
+constexpr std::size_t start_time = common::field_offset(fields, "START");
+constexpr std::size_t end_time = common::field_offset(fields, "STOP");
+constexpr std::size_t time_width = common::field_width(fields, "START");
+constexpr std::size_t language = common::field_offset(fields, "LANGUAGE");
+constexpr std::size_t language_width = common::field_width(fields, "LANGUAGE");
+constexpr std::size_t frequency = common::field_offset(fields, "FREQ");  // ten of them
+constexpr std::size_t frequency_width = common::field_width(fields, "FREQ");
+constexpr std::size_t mode = common::field_offset(fields, "MODE");        // ten of them, 1 each
+constexpr std::size_t details = common::field_offset(fields, "DETAILS");  // 10 + 10 used
+constexpr std::size_t remarks = common::field_offset(fields, "REMARKS");
+constexpr std::size_t remarks_width = common::field_width(fields, "REMARKS");
+constexpr std::size_t days = common::field_offset(fields, "DAYS");
+constexpr std::size_t days_width = common::field_width(fields, "DAYS");
 }  // namespace sw_field
 
 constexpr std::string_view version_message = "SW_UPD.DBF File is not Version 3.0";
@@ -33,10 +39,12 @@ void fill_shared_fields(common::Bytes record, common::StoredBroadcast& broadcast
   common::write_field(
       broadcast, field::title,
       {dbf_field(record, sw_field::station, 14), " ,", dbf_field(record, sw_field::country, 9)});
-  write_sw_notes(broadcast, dbf_field(record, sw_field::language, 13),
-                 dbf_field(record, sw_field::remarks, 30));
+  write_sw_notes(broadcast, dbf_field(record, sw_field::language, sw_field::language_width),
+                 dbf_field(record, sw_field::remarks, sw_field::remarks_width));
   common::write_field(broadcast, field::status, "A");
-  common::write_field(broadcast, field::days, dbf_field(record, sw_field::days, 8).substr(2));
+  common::write_field(
+      broadcast, field::days,
+      dbf_field(record, sw_field::days, sw_field::days_width).substr(common::sw_days_first_used));
   common::write_field(broadcast, field::detail_1, dbf_field(record, sw_field::details, 10));
   common::write_field(broadcast, field::detail_2, dbf_field(record, sw_field::details + 10, 10));
 }
@@ -79,7 +87,7 @@ void write_sw_notes(common::StoredBroadcast& broadcast, std::string_view languag
 }
 
 std::string sw_frequency_text(std::string_view frequency_field) {
-  std::string text = common::fixed_text(frequency_field, 5);
+  std::string text = common::fixed_text(frequency_field, common::sw_frequency_digits);
   if (text.starts_with('.')) std::erase(text, '.');
   return text;
 }
@@ -94,14 +102,15 @@ std::string sw_frequency_mhz(std::string_view frequency_text) {
 
 void convert_sw_record(common::Bytes record, std::string_view tune_prefix,
                        platform::Console& console, NewDatabase& database) {
-  if (!passes_time_check(dbf_field(record, sw_field::start_time, 4)) ||
-      !passes_time_check(dbf_field(record, sw_field::end_time, 4))) {
+  if (!passes_time_check(dbf_field(record, sw_field::start_time, sw_field::time_width)) ||
+      !passes_time_check(dbf_field(record, sw_field::end_time, sw_field::time_width))) {
     return;
   }
   show_progress(console, database.spinner_phase, database.record_number);
   fill_shared_fields(record, database.record);
-  HourlySegments segments = hourly_segments(dbf_field(record, sw_field::start_time, 4),
-                                            dbf_field(record, sw_field::end_time, 4));
+  HourlySegments segments =
+      hourly_segments(dbf_field(record, sw_field::start_time, sw_field::time_width),
+                      dbf_field(record, sw_field::end_time, sw_field::time_width));
   for (int i = 1; i <= sw_frequency_count; ++i) {
     if (!write_frequency(record, i, segments, tune_prefix, database)) return;
   }

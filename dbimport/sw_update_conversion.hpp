@@ -8,6 +8,7 @@
 #include "common/broadcast_record.hpp"
 #include "common/config_record.hpp"
 #include "common/fixed_text.hpp"
+#include "common/update_layouts.hpp"
 #include "dbimport/new_database.hpp"
 #include "platform/machine.hpp"
 
@@ -17,7 +18,7 @@ constexpr std::string_view sw_update_file = "SW_UPD.DBF";
 // The header length of the only version of the file that is accepted.
 constexpr int sw_update_header_length = 1794;
 // Bytes read of every record, from offset 1 (after the deletion flag).
-constexpr std::size_t sw_record_width = 358;
+constexpr std::size_t sw_record_width = common::record_width(common::sw_update_fields);
 constexpr int sw_frequency_count = 10;
 
 // Sets notes: the first 25 characters of the remarks for a language that begins with ENG

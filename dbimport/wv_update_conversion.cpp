@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/config_record.hpp"
+#include "common/update_layouts.hpp"
 #include "dbimport/dbf_file.hpp"
 #include "dbimport/prompt_row.hpp"
 #include "dbimport/tuning_command.hpp"
@@ -13,14 +14,18 @@
 namespace dbimport {
 namespace {
 
-// Offsets in the record, the deletion flag being offset 0.
+// Offsets in the record of the fields read.
 namespace wv_field {
-constexpr std::size_t notes = 1;        // 20
-constexpr std::size_t station = 43;     // 24; its first 20 characters begin the title
-constexpr std::size_t time = 71;        // 4
-constexpr std::size_t details = 76;     // 20
-constexpr std::size_t day = 112;        // 10
-constexpr std::size_t frequency = 122;  // 13; its first 8 characters are used
+constexpr auto& fields = common::wv_update_fields;
+constexpr std::size_t notes = common::field_offset(fields, "NOTES");
+constexpr std::size_t notes_width = common::field_width(fields, "NOTES");
+constexpr std::size_t station = common::field_offset(fields, "STATION");  // 20 begin the title
+constexpr std::size_t time = common::field_offset(fields, "TIME");
+constexpr std::size_t time_width = common::field_width(fields, "TIME");
+constexpr std::size_t details = common::field_offset(fields, "DETAILS");
+constexpr std::size_t day = common::field_offset(fields, "DAY");
+constexpr std::size_t day_width = common::field_width(fields, "DAY");
+constexpr std::size_t frequency = common::field_offset(fields, "FREQUENCY");  // 8 used
 }  // namespace wv_field
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> day_names = {{
@@ -63,15 +68,17 @@ std::string wv_day(std::string_view day_field) {
 void fill_wv_record(common::Bytes record, std::string_view tune_prefix,
                     common::StoredBroadcast& broadcast) {
   namespace field = common::broadcast_field;
-  std::string day = wv_day(dbf_field(record, wv_field::day, 10));
-  common::write_field(broadcast, field::start_time, dbf_field(record, wv_field::time, 4));
+  std::string day = wv_day(dbf_field(record, wv_field::day, wv_field::day_width));
+  common::write_field(broadcast, field::start_time,
+                      dbf_field(record, wv_field::time, wv_field::time_width));
   common::write_field(broadcast, field::end_time, "");
   common::write_field(broadcast, field::status, "A");
   common::write_field(broadcast, field::days, day);
   common::write_field(broadcast, field::title,
                       {dbf_field(record, wv_field::station, 20), ", ", day});
-  common::write_field(broadcast, field::notes,
-                      common::blanks_trimmed(dbf_field(record, wv_field::notes, 20)));
+  common::write_field(
+      broadcast, field::notes,
+      common::blanks_trimmed(dbf_field(record, wv_field::notes, wv_field::notes_width)));
   common::write_field(broadcast, field::detail_1, dbf_field(record, wv_field::details, 10));
   common::write_field(broadcast, field::detail_2, dbf_field(record, wv_field::details + 10, 10));
   std::string frequency = platform::upper_case(dbf_field(record, wv_field::frequency, 8));
@@ -80,7 +87,7 @@ void fill_wv_record(common::Bytes record, std::string_view tune_prefix,
 
 void convert_wv_record(common::Bytes record, std::string_view tune_prefix,
                        platform::Console& console, NewDatabase& database, DuplicateIndex& index) {
-  if (!passes_time_check(dbf_field(record, wv_field::time, 4))) return;
+  if (!passes_time_check(dbf_field(record, wv_field::time, wv_field::time_width))) return;
   show_progress(console, database.spinner_phase, database.record_number);
   fill_wv_record(record, tune_prefix, database.record);
   if (is_duplicate(index, database, database.record)) return;

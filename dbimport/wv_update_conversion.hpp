@@ -8,6 +8,7 @@
 
 #include "common/broadcast_record.hpp"
 #include "common/fixed_text.hpp"
+#include "common/update_layouts.hpp"
 #include "dbimport/duplicate_index.hpp"
 #include "dbimport/new_database.hpp"
 #include "platform/machine.hpp"
@@ -16,7 +17,7 @@ namespace dbimport {
 
 constexpr std::string_view wv_update_file = "WV_UPD.DBF";
 // Bytes read of every record, from offset 1 (after the deletion flag).
-constexpr std::size_t wv_record_width = 135;
+constexpr std::size_t wv_record_width = common::record_width(common::wv_update_fields);
 
 // The day field without its blanks, in upper case, and a day of the week in full
 // shortened to three letters ("MONDAY" gives "Mon"); any other text as it is.

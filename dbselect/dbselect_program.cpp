@@ -121,6 +121,12 @@ bool select_once(platform::Machine& machine) {
   }
   if (common::create_data_set(machine.disk, chosen_name)) {
     swap_and_tell(machine, current_name, chosen_name);
+    // What the swap did not bring into use is removed: a new set is made whole or not at all.
+    common::finish_set_creation(machine.disk);
+  } else {
+    say_refusal(machine.console,
+                common::fixed_text("No new set made (" + machine.disk.last_error() + ")",
+                                   platform::text_columns));
   }
   return true;
 }

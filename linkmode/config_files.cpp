@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/data_directory.hpp"
 #include "common/data_set.hpp"
 
 namespace linkmode {
@@ -21,7 +22,8 @@ bool read_config(const platform::RecordFile& file, std::string_view name,
 
 bool write_config(platform::RecordFile& file, std::string_view name,
                   const common::ConfigRecord& record, std::string& failure) {
-  if (!file.write(1, common::encode_config(record))) {
+  // Synced: a save that was reported done survives a power cut.
+  if (!file.write(1, common::encode_config(record)) || !file.sync()) {
     failure = disk_failure("write", name, file.last_error());
     return false;
   }
@@ -67,6 +69,25 @@ bool copy_to_stored_sets(platform::Disk& disk, const common::ConfigRecord& in_us
         name.find(common::config_file_name) == std::string::npos)
       continue;
     if (!update_stored_config(disk, name, in_use, failure)) return false;
+  }
+  return true;
+}
+
+bool save_settings(platform::Disk& disk, platform::RecordFile& config_file,
+                   const common::ConfigRecord& record, std::string& failure) {
+  if (!disk.write_work_file(common::settings_copy_file, "settings copy\n")) {
+    failure = disk_failure("write", common::settings_copy_file, disk.last_error());
+    return false;
+  }
+  // A write of COM.DAT that fails changes nothing: no copy is unequal yet.
+  if (!write_config(config_file, common::config_file_name, record, failure)) {
+    disk.remove_work_file(common::settings_copy_file);
+    return false;
+  }
+  if (!copy_to_stored_sets(disk, record, failure)) return false;
+  if (!disk.remove_work_file(common::settings_copy_file)) {
+    failure = disk_failure("remove", common::settings_copy_file, disk.last_error());
+    return false;
   }
   return true;
 }

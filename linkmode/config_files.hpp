@@ -28,4 +28,10 @@ bool take_kind_of_set_in_use(platform::Disk& disk, common::ConfigRecord& record,
 bool copy_to_stored_sets(platform::Disk& disk, const common::ConfigRecord& in_use,
                          std::string& failure);
 
+// Writes the record into COM.DAT and copies it to every stored set, under the record
+// common::settings_copy_file: it stands from before the first write until the last copy is
+// on the disk, so that a run interrupted between the files is told at the next start.
+bool save_settings(platform::Disk& disk, platform::RecordFile& config_file,
+                   const common::ConfigRecord& record, std::string& failure);
+
 }  // namespace linkmode

@@ -45,8 +45,7 @@ bool edit_terminal_settings(platform::Machine& machine, std::string& failure) {
   edit_time_delay(machine.console, record.time_delay);
   edit_ctrl_signals(machine.console, record.ctrl_signals);
   if (!take_kind_of_set_in_use(machine.disk, record, failure)) return false;
-  if (!write_config(config_file, common::config_file_name, record, failure)) return false;
-  return copy_to_stored_sets(machine.disk, record, failure);
+  return save_settings(machine.disk, config_file, record, failure);
 }
 
 }  // namespace

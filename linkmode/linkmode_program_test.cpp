@@ -7,6 +7,7 @@
 #include <random>
 
 #include "common/config_record.hpp"
+#include "common/data_directory.hpp"
 #include "common/fixed_text.hpp"
 #include "tests/support/forked_check.hpp"
 #include "tests/support/test_machine.hpp"
@@ -197,6 +198,36 @@ TEST(Linkmode, FailingFileOperationEndsWithItsReason) {
       EXPECT_EQ(t.read_file("COM.DAT") != com, c.com_written) << c.directory;
     }
   }
+}
+
+// A run that ends between COM.DAT and the stored copies (here a copy that cannot be opened;
+// a kill alike) leaves its record: every start says so, until linkmode runs again and
+// copies the settings to every set.
+TEST(Linkmode, InterruptedCopyIsToldUntilLinkmodeRunsAgain) {
+  TestMachine t("5{Enter}{Enter}{Enter}");
+  t.write_file("COM.DAT", keepable_config(8));
+  t.write_file("FILENAME.DAT", bytes_of("WV  "));
+  t.write_file("ABCCOM.DAT", random_bytes(161, 4));
+  std::filesystem::create_directory(t.directory.path() / "KRVCOM.DAT");
+  EXPECT_NE(linkmode::run_linkmode(t.machine), 0);
+  EXPECT_TRUE(t.has_file(std::string(common::settings_copy_file)));
+
+  TestMachine next;
+  for (const auto& [name, bytes] : t.contents()) {
+    if (!std::filesystem::is_directory(t.directory.path() / name)) next.write_file(name, bytes);
+  }
+  ASSERT_TRUE(common::take_data_directory(next.machine));
+  EXPECT_EQ(next.console.messages(),
+            std::vector<std::string>{std::string(common::settings_not_copied_text)});
+  EXPECT_EQ(next.console.beep_count(), 1);
+  next.disk.lock().release();
+
+  Bytes krv = random_bytes(161, 5);
+  next.write_file("KRVCOM.DAT", krv);
+  next.console.add_keys(platform::parse_key_script("{Enter}{Enter}{Enter}"));
+  EXPECT_EQ(next.run(linkmode::run_linkmode), "returned");
+  EXPECT_FALSE(next.has_file(std::string(common::settings_copy_file)));
+  expect_stored_copy(next, "KRVCOM.DAT", krv, 1);
 }
 
 // A COM.DAT that may only be read (checked in a child as user 65534, since root writes it

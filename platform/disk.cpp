@@ -1,8 +1,6 @@
 #include "platform/disk.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <sstream>
-#include <tuple>
 #include <utility>
 
 #include "platform/system_io.hpp"
@@ -19,16 +16,14 @@
 namespace platform {
 namespace {
 
-std::vector<std::string> refused_files;
-
 std::string errno_text(std::string_view what) {
   return std::string(what) + ": " + std::strerror(errno);
 }
 // A refusal is the reason of the failure and is also kept for the user, once per text.
-void refuse(std::string& reason, std::string text) {
+void refuse(std::string& reason, std::vector<std::string>& refused, std::string text) {
   reason = text;
-  if (std::find(refused_files.begin(), refused_files.end(), text) == refused_files.end()) {
-    refused_files.push_back(std::move(text));
+  if (std::find(refused.begin(), refused.end(), text) == refused.end()) {
+    refused.push_back(std::move(text));
   }
 }
 
@@ -39,7 +34,7 @@ bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int
   struct stat before {};
   std::vector<std::uint8_t> old_bytes(bytes.size());
   ssize_t old_length = -1;
-  if (::fstat(descriptor, &before) == 0) {
+  if (file_status(descriptor, before)) {
     old_length = read_at(descriptor, old_bytes.data(), old_bytes.size(), offset);
   }
   if (old_length < 0) {
@@ -50,7 +45,7 @@ bool write_or_undo(int descriptor, std::span<const std::uint8_t> bytes, std::int
     reason.note(errno_text("write"));
     // The failure is reported either way; undoing it is all that is left to try.
     write_all_at(descriptor, old_bytes.data(), static_cast<std::size_t>(old_length), offset);
-    std::ignore = ::ftruncate(descriptor, before.st_size);
+    truncate_file(descriptor, before.st_size);
     return false;
   }
   return true;
@@ -73,9 +68,10 @@ const char* kind_of_file(mode_t mode) {
 }
 
 // Refuses, with errno EINVAL, anything of the name but a regular file.
-bool is_regular_or_refuse(std::string& reason, mode_t mode, const std::string& entry) {
+bool is_regular_or_refuse(std::string& reason, std::vector<std::string>& refused, mode_t mode,
+                          const std::string& entry) {
   if (S_ISREG(mode)) return true;
-  refuse(reason, entry + " is " + kind_of_file(mode) + ", not a regular file");
+  refuse(reason, refused, entry + " is " + kind_of_file(mode) + ", not a regular file");
   errno = EINVAL;
   return false;
 }
@@ -94,26 +90,19 @@ Lookup look_up(const std::filesystem::path& root, std::string_view name) {
   Lookup found;
   if (!is_dos_name(name)) return found;
   std::string wanted = upper_case(name);
-  DIR* directory = ::opendir(root.c_str());
-  if (directory == nullptr) {
-    found.error = errno;
+  DirectoryEntries entries = directory_entries(root.string());
+  if (entries.error != 0) {
+    found.error = entries.error;
     return found;
   }
-  while (true) {
-    errno = 0;
-    dirent* entry = ::readdir(directory);
-    if (entry == nullptr) break;
-    std::string_view entry_name(entry->d_name);
+  for (const std::string& entry_name : entries.names) {
     if (!is_dos_name(entry_name) || upper_case(entry_name) != wanted) continue;
     if (found.entry) {
-      found.twin = std::string(entry_name);
+      found.twin = entry_name;
     } else {
-      found.entry = std::string(entry_name);
+      found.entry = entry_name;
     }
   }
-  found.error = errno;
-  ::closedir(directory);
-  if (found.error != 0) found.entry = found.twin = std::nullopt;
   return found;
 }
 
@@ -126,9 +115,11 @@ bool is_known_or_note(std::string& reason, const Lookup& found) {
 }
 
 // False, refusing, for twins.
-bool is_single_or_refuse(std::string& reason, const Lookup& found) {
+bool is_single_or_refuse(std::string& reason, std::vector<std::string>& refused,
+                         const Lookup& found) {
   if (!found.twin) return true;
-  refuse(reason, *found.entry + " and " + *found.twin + " differ only in case; neither is used");
+  refuse(reason, refused,
+         *found.entry + " and " + *found.twin + " differ only in case; neither is used");
   errno = EINVAL;
   return false;
 }
@@ -151,8 +142,6 @@ void FailureReason::note(std::string text) const {
   if (disk_text_) *disk_text_ = text;
   text_ = std::move(text);
 }
-
-std::vector<std::string> take_refused_files() { return std::exchange(refused_files, {}); }
 
 bool is_dos_name(std::string_view name) {
   std::size_t dot = name.find('.');
@@ -195,7 +184,7 @@ RecordFile::~RecordFile() { close(); }
 void RecordFile::close() { close_descriptor(descriptor_); }
 
 bool RecordFile::sync() {
-  if (!is_open() || ::fsync(descriptor_) != 0) {
+  if (!is_open() || !sync_file(descriptor_)) {
     reason_.note(errno_text("sync"));
     return false;
   }
@@ -279,13 +268,15 @@ std::size_t ByteFile::read(std::int64_t offset, std::span<std::uint8_t> out) con
 
 std::int64_t ByteFile::size() const {
   struct stat info {};
-  if (!is_open() || ::fstat(descriptor_, &info) != 0) return 0;
+  if (!is_open() || !file_status(descriptor_, info)) return 0;
   return info.st_size;
 }
 
 Disk::Disk(std::filesystem::path root) : root_(std::move(root)), lock_(root_) {}
 
 void Disk::note_errno(std::string_view what) const { *last_error_ = errno_text(what); }
+
+std::vector<std::string> Disk::take_refused() { return std::exchange(refused_, {}); }
 
 template <typename File>
 File Disk::reporting_here(File file) const {
@@ -296,7 +287,8 @@ File Disk::reporting_here(File file) const {
 
 std::optional<std::string> Disk::find(std::string_view name) const {
   Lookup found = look_up(root_, name);
-  if (!is_known_or_note(*last_error_, found) || !is_single_or_refuse(*last_error_, found)) {
+  if (!is_known_or_note(*last_error_, found) ||
+      !is_single_or_refuse(*last_error_, refused_, found)) {
     return std::nullopt;
   }
   return found.entry;
@@ -308,7 +300,8 @@ int Disk::open_created(std::string_view name, int flags) {
     return -1;
   }
   Lookup found = look_up(root_, name);
-  if (!is_known_or_note(*last_error_, found) || !is_single_or_refuse(*last_error_, found)) {
+  if (!is_known_or_note(*last_error_, found) ||
+      !is_single_or_refuse(*last_error_, refused_, found)) {
     return -1;
   }
   std::string entry = found.entry.value_or(upper_case(name));
@@ -318,8 +311,8 @@ int Disk::open_created(std::string_view name, int flags) {
   // an entry replaced meanwhile: no symlink is followed (not even a dangling one, which
   // O_CREAT would create outside the directory), and a FIFO does not block the open.
   struct stat info {};
-  if (found.entry && ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) &&
-      !is_regular_or_refuse(*last_error_, info.st_mode, entry)) {
+  if (found.entry && link_status(path, info) && !S_ISDIR(info.st_mode) &&
+      !is_regular_or_refuse(*last_error_, refused_, info.st_mode, entry)) {
     return -1;
   }
   int descriptor =
@@ -327,19 +320,20 @@ int Disk::open_created(std::string_view name, int flags) {
   if (descriptor < 0) {
     int error = errno;
     if (error == ELOOP) {
-      refuse(*last_error_, entry + " is a symbolic link, not a regular file");
+      refuse(*last_error_, refused_, entry + " is a symbolic link, not a regular file");
     } else {
       note_errno(entry);
     }
     errno = error;
     return -1;
   }
-  if (::fstat(descriptor, &info) != 0 || !is_regular_or_refuse(*last_error_, info.st_mode, entry)) {
+  if (!file_status(descriptor, info) ||
+      !is_regular_or_refuse(*last_error_, refused_, info.st_mode, entry)) {
     close_descriptor(descriptor);
     errno = EINVAL;
     return -1;
   }
-  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  control_descriptor(descriptor, F_SETFL, control_descriptor(descriptor, F_GETFL, 0) & ~O_NONBLOCK);
   return descriptor;
 }
 
@@ -382,10 +376,11 @@ bool Disk::remove(std::string_view name) {
     *last_error_ = std::string(name) + ": no such file";
     return false;
   }
-  if (!is_single_or_refuse(*last_error_, found) || !is_regular_entry_or_refuse(*found.entry)) {
+  if (!is_single_or_refuse(*last_error_, refused_, found) ||
+      !is_regular_entry_or_refuse(*found.entry)) {
     return false;
   }
-  if (::unlink((root_ / *found.entry).c_str()) != 0) {
+  if (!unlink_path((root_ / *found.entry).string())) {
     note_errno(*found.entry);
     return false;
   }
@@ -399,7 +394,7 @@ bool Disk::rename(std::string_view from, std::string_view to) {
     *last_error_ = std::string(from) + " -> " + std::string(to) + ": no such file or invalid name";
     return false;
   }
-  if (!is_single_or_refuse(*last_error_, source)) return false;
+  if (!is_single_or_refuse(*last_error_, refused_, source)) return false;
   if (!is_regular_entry_or_refuse(*source.entry)) return false;
   std::string from_path = (root_ / *source.entry).string();
   Presence target = presence(to);
@@ -411,27 +406,25 @@ bool Disk::rename(std::string_view from, std::string_view to) {
   std::string to_path = (root_ / upper_case(to)).string();
   // The kernel's no-replace rename closes the race with a file created after the check;
   // where the file system lacks it, a hard link followed by an unlink does the same.
-  if (::renameat2(AT_FDCWD, from_path.c_str(), AT_FDCWD, to_path.c_str(), RENAME_NOREPLACE) == 0) {
+  if (rename_without_replacing(from_path, to_path)) {
     return true;
   }
   if (errno != EINVAL && errno != ENOSYS) {
     note_errno(*source.entry);
     return false;
   }
-  if (::link(from_path.c_str(), to_path.c_str()) != 0) {
+  if (!link_path(from_path, to_path)) {
     note_errno(*source.entry);
     return false;
   }
-  ::unlink(from_path.c_str());
+  unlink_path(from_path);
   return true;
 }
 
 std::vector<std::string> Disk::list_dat() const {
   std::vector<std::string> names;
-  DIR* directory = ::opendir(root_.c_str());
-  if (directory == nullptr) return names;
-  while (dirent* entry = ::readdir(directory)) {
-    std::string_view entry_name(entry->d_name);
+  // What could be read of the directory is listed.
+  for (const std::string& entry_name : directory_entries(root_.string()).names) {
     if (!is_dos_name(entry_name)) continue;
     std::string name = upper_case(entry_name);
     // Twins are listed once, under the one name they share.
@@ -440,17 +433,16 @@ std::vector<std::string> Disk::list_dat() const {
       names.push_back(name);
     }
   }
-  ::closedir(directory);
   return names;
 }
 
 bool Disk::is_regular_entry_or_refuse(const std::string& entry) const {
   struct stat info {};
-  if (::lstat((root_ / entry).c_str(), &info) != 0) {
+  if (!link_status((root_ / entry).string(), info)) {
     note_errno(entry);
     return false;
   }
-  return is_regular_or_refuse(*last_error_, info.st_mode, entry);
+  return is_regular_or_refuse(*last_error_, refused_, info.st_mode, entry);
 }
 
 std::string Disk::work_path(std::string_view name) const {
@@ -463,7 +455,7 @@ std::string Disk::work_path(std::string_view name) const {
 
 bool Disk::sync_directory() {
   int descriptor = open_file(root_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0644);
-  bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+  bool synced = descriptor >= 0 && sync_file(descriptor);
   if (!synced) note_errno("sync directory");
   close_descriptor(descriptor);
   return synced;
@@ -485,9 +477,9 @@ RecordFile Disk::create_replacement(std::string_view name, int record_length) {
   // The new version gets the permissions of the file it is to replace.
   struct stat old_file {};
   std::optional<std::string> old_entry = look_up(root_, name).entry;
-  if (old_entry && ::lstat((root_ / *old_entry).c_str(), &old_file) == 0 &&
+  if (old_entry && link_status((root_ / *old_entry).string(), old_file) &&
       S_ISREG(old_file.st_mode)) {
-    ::fchmod(descriptor, old_file.st_mode & 07777);
+    change_mode(descriptor, old_file.st_mode & 07777);
   }
   return reporting_here(RecordFile(descriptor, record_length));
 }
@@ -502,14 +494,14 @@ bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
   std::string note_text;
   for (const std::string& file : obsolete) note_text += file + "\n";
   if (!synced || path.empty() || !is_known_or_note(*last_error_, target) ||
-      !is_single_or_refuse(*last_error_, target) ||
+      !is_single_or_refuse(*last_error_, refused_, target) ||
       (target.entry && !is_regular_entry_or_refuse(*target.entry)) ||
       !write_work_file(note, note_text)) {
     remove_replacement(name);
     return false;
   }
   std::string entry = target.entry.value_or(upper_case(name));
-  if (::rename(path.c_str(), (root_ / entry).c_str()) != 0) {
+  if (!rename_path(path, (root_ / entry).string())) {
     note_errno(entry);
     remove_replacement(name);
     remove_work_file(note);
@@ -528,7 +520,7 @@ bool Disk::finish_replacement(std::string_view name) {
   if (obsolete.presence == Presence::unknown) return false;
   std::string path = work_path(replacement_name(name));
   struct stat info {};
-  bool renamed = obsolete.presence == Presence::present && ::lstat(path.c_str(), &info) != 0;
+  bool renamed = obsolete.presence == Presence::present && !link_status(path, info);
   if (renamed) {
     std::vector<std::string> files;
     std::istringstream lines(obsolete.text);
@@ -551,19 +543,19 @@ bool Disk::remove_all_present(const std::vector<std::string>& names) {
 
 bool Disk::is_regular_work_file_or_absent(const std::string& path, std::string_view name) const {
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) {
+  if (!link_status(path, info)) {
     if (errno == ENOENT) return true;
     note_errno(name);
     return false;
   }
-  return is_regular_or_refuse(*last_error_, info.st_mode, std::string(name));
+  return is_regular_or_refuse(*last_error_, refused_, info.st_mode, std::string(name));
 }
 
 bool Disk::remove_replacement(std::string_view name) {
   if (!is_dos_name(name)) return false;
   std::string path = work_path(replacement_name(name));
   if (!is_regular_work_file_or_absent(path, replacement_name(name))) return false;
-  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+  return unlink_path(path) || errno == ENOENT;
 }
 
 bool Disk::write_work_file(std::string_view name, std::string_view text) {
@@ -578,17 +570,17 @@ bool Disk::write_work_file(std::string_view name, std::string_view text) {
     return false;
   }
   struct stat info {};
-  if (::fstat(descriptor, &info) != 0 ||
-      !is_regular_or_refuse(*last_error_, info.st_mode, std::string(name))) {
+  if (!file_status(descriptor, info) ||
+      !is_regular_or_refuse(*last_error_, refused_, info.st_mode, std::string(name))) {
     close_descriptor(descriptor);
     return false;
   }
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  bool written = write_all_at(descriptor, bytes, text.size(), 0) && ::fsync(descriptor) == 0;
+  bool written = write_all_at(descriptor, bytes, text.size(), 0) && sync_file(descriptor);
   if (!written) note_errno(name);
   close_descriptor(descriptor);
   if (!written || !sync_directory()) {
-    ::unlink(path.c_str());
+    unlink_path(path);
     return false;
   }
   return true;
@@ -602,7 +594,7 @@ WorkFileText Disk::read_work_file(std::string_view name) const {
   if (descriptor < 0) {
     if (errno == ENOENT) return {};
     if (errno == ELOOP) {
-      refuse(*last_error_, std::string(name) + " is a symbolic link, not a regular file");
+      refuse(*last_error_, refused_, std::string(name) + " is a symbolic link, not a regular file");
     } else {
       note_errno(name);
     }
@@ -610,9 +602,9 @@ WorkFileText Disk::read_work_file(std::string_view name) const {
   }
   WorkFileText read{Presence::unknown, ""};
   struct stat info {};
-  if (::fstat(descriptor, &info) != 0) {
+  if (!file_status(descriptor, info)) {
     note_errno(name);
-  } else if (is_regular_or_refuse(*last_error_, info.st_mode, std::string(name))) {
+  } else if (is_regular_or_refuse(*last_error_, refused_, info.st_mode, std::string(name))) {
     std::string bytes(std::min(static_cast<std::size_t>(info.st_size), largest_work_file), '\0');
     ssize_t got =
         read_at(descriptor, reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), 0);
@@ -631,7 +623,7 @@ bool Disk::remove_work_file(std::string_view name) {
   if (path.empty() || !is_regular_work_file_or_absent(path, name)) return false;
   // What was done while the file stood is on the disk before the file goes.
   if (!sync_directory()) return false;
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+  if (!unlink_path(path) && errno != ENOENT) {
     note_errno(name);
     return false;
   }

@@ -25,10 +25,6 @@ namespace platform {
 // separator, no control or non-ASCII character).
 bool is_dos_name(std::string_view name);
 
-// The files that were refused since the last call, one line each ("COM.DAT: symbolic
-// link, not opened"); the terminal shows them on standard error when the program ends.
-std::vector<std::string> take_refused_files();
-
 // The work files of the suite beside the data files. Their names are no DOS names, so no
 // data-file operation, no *.DAT listing and no list of data sets ever takes them.
 // A file being rebuilt is written under its name followed by this ("SWDB.DAT.new").
@@ -144,6 +140,10 @@ class Disk {
   const std::string& last_error() const { return *last_error_; }
   // Puts back an earlier reason: a caller that set right what failed reports the failure.
   void note_failure(std::string reason) { *last_error_ = std::move(reason); }
+  // The files this disk refused since the last call, one line each ("COM.DAT is a symbolic
+  // link, not a regular file"); the terminal shows them on standard error when the
+  // program ends.
+  std::vector<std::string> take_refused();
 
   // Opens for random access; a missing file is created empty (with the upper-case name).
   // A file that may be read but not written is opened for reading only, and writes through
@@ -214,6 +214,7 @@ class Disk {
   DirectoryLock lock_;
   // Shared with the files opened here, which leave the reasons of their failures in it.
   std::shared_ptr<std::string> last_error_ = std::make_shared<std::string>();
+  mutable std::vector<std::string> refused_;
 };
 
 }  // namespace platform

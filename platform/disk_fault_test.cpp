@@ -337,7 +337,7 @@ TEST(Impostor, EveryOperationRefusesItAndNamesIt) {
     std::filesystem::path outside = t.scratch.path() / "OUTSIDE";
     std::filesystem::create_directory(outside);
     if (!testing_support::make_impostor(t.root, "COM.DAT", kind, outside)) continue;
-    platform::take_refused_files();
+    t.disk.take_refused();
 
     EXPECT_FALSE(t.disk.open_record("COM.DAT", 161).is_open());
     EXPECT_NE(platform::upper_case(t.disk.last_error()).find("COM.DAT"), std::string::npos)
@@ -354,7 +354,7 @@ TEST(Impostor, EveryOperationRefusesItAndNamesIt) {
     // The directory's own failure is the system's; every other refusal is kept for the
     // user, once.
     if (kind != Impostor::directory) {
-      Names refused = platform::take_refused_files();
+      Names refused = t.disk.take_refused();
       ASSERT_EQ(refused.size(), 1u);
       EXPECT_NE(platform::upper_case(refused[0]).find("COM.DAT"), std::string::npos) << refused[0];
     }

@@ -134,13 +134,24 @@ ssize_t read_link(const std::string& path, char* target, size_t size) {
   return call().readlink(path.c_str(), target, size);
 }
 
-std::optional<std::vector<std::string>> directory_entries(const std::string& path) {
+DirectoryEntries directory_entries(const std::string& path) {
+  DirectoryEntries entries;
   DIR* directory = call().opendir(path.c_str());
-  if (directory == nullptr) return std::nullopt;
-  std::vector<std::string> names;
-  while (dirent* entry = call().readdir(directory)) names.emplace_back(entry->d_name);
+  if (directory == nullptr) {
+    entries.error = errno;
+    return entries;
+  }
+  while (true) {
+    // readdir says nothing but errno about a failure: the end of the directory is a null
+    // entry with errno untouched.
+    errno = 0;
+    dirent* entry = call().readdir(directory);
+    if (entry == nullptr) break;
+    entries.names.emplace_back(entry->d_name);
+  }
+  entries.error = errno;
   call().closedir(directory);
-  return names;
+  return entries;
 }
 
 int create_memory_file(const char* name, unsigned int flags) {

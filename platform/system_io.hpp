@@ -65,8 +65,13 @@ bool link_path(const std::string& from, const std::string& to);
 bool unlink_path(const std::string& path);
 // As readlink(2).
 ssize_t read_link(const std::string& path, char* target, size_t size);
-// The names in a directory, "." and ".." included; nothing when it cannot be read.
-std::optional<std::vector<std::string>> directory_entries(const std::string& path);
+// The names in a directory, "." and ".." included, as far as it could be read; `error`
+// is the errno of a failed opendir or readdir (0: all read).
+struct DirectoryEntries {
+  std::vector<std::string> names;
+  int error = 0;
+};
+DirectoryEntries directory_entries(const std::string& path);
 
 // As memfd_create(2) and pipe2(2).
 int create_memory_file(const char* name, unsigned int flags);

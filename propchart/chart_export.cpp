@@ -9,12 +9,14 @@
 #include "common/config_record.hpp"
 #include "common/numbers.hpp"
 #include "common/receiver_state_record.hpp"
+#include "common/suite_files.hpp"
 #include "platform/clock.hpp"
 #include "platform/local_date.hpp"
 #include "platform/picture.hpp"
 #include "platform/png_image.hpp"
 #include "platform/replacing_file.hpp"
 #include "platform/virtual/virtual_console.hpp"
+#include "propagation/solar_flux.hpp"
 #include "propchart/dialogs.hpp"
 #include "propchart/region_table.hpp"
 
@@ -99,7 +101,7 @@ ChartValues chart_values(const common::ReceiverStateRecord& state,
   values.solar_flux_text = state.solar_flux_text;
   if (options.flux) {
     values.solar_flux_text = *options.flux;
-    values.sunspot_number = sunspot_number_for_flux(common::numeric_value(*options.flux));
+    values.sunspot_number = propagation::sunspot_number_for_flux(common::numeric_value(*options.flux));
   }
   values.station_name = state.station_name;
   values.chart_date = options.date.empty() ? today : options.date;
@@ -152,8 +154,20 @@ std::string chart_csv(const ChartHours& hours) {
   return csv;
 }
 
+// False, with the reason, when an output would take the name of a file of the suite.
+bool outputs_are_free(const ChartExportOptions& options, std::string& error) {
+  for (const std::string& name : {options.csv_file, options.png_file}) {
+    if (common::is_suite_file_name(name)) {
+      error = name + " is a file of the suite; nothing written";
+      return false;
+    }
+  }
+  return true;
+}
+
 int export_chart(platform::Disk& disk, const ChartExportOptions& options, const std::string& today,
                  std::ostream& standard_output, std::string& error) {
+  if (!outputs_are_free(options, error)) return 1;
   platform::RecordFile state_file, config_file;
   std::vector<std::uint8_t> state_bytes, config_bytes;
   if (!open_existing(disk, common::receiver_state_file_name, common::receiver_state_record_length,

@@ -288,4 +288,50 @@ TEST(ChartExport, WritesNoRecordFile) {
   EXPECT_EQ(test.contents(), before);
 }
 
+// An output under the name of a file of the suite, in any case, is refused before anything
+// is written: no record file is replaced, no case twin of one is made.
+TEST(ChartExport, NeverWritesUnderTheNameOfASuiteFile) {
+  struct Case {
+    const char* csv;
+    const char* png;
+    const char* refused;
+  };
+  for (const Case& c : {Case{"COM.DAT", "", "COM.DAT"}, Case{"chart.csv", "com.dat", "com.dat"},
+                        Case{"", "KRVswdb.dat", "KRVswdb.dat"}, Case{"temp.dat", "-", "temp.dat"},
+                        Case{"SWDB.DAT.new", "chart.png", "SWDB.DAT.new"}}) {
+    SCOPED_TRACE(c.refused);
+    TestMachine test;
+    write_station_files(test);
+    test.write_file("KRVSWDB.DAT", testing_support::bytes_of("stored broadcasts"));
+    auto before = test.contents();
+    ChartExportOptions options;
+    options.menu_entry = 2;
+    auto in_folder = [&](const char* name) {
+      return std::string_view(name).empty() || std::string_view(name) == "-"
+                 ? std::string(name)
+                 : (test.directory.path() / name).string();
+    };
+    options.csv_file = in_folder(c.csv);
+    options.png_file = in_folder(c.png);
+    std::string error;
+    std::ostringstream out;
+    EXPECT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", out, error), 1);
+    EXPECT_EQ(error, in_folder(c.refused) + " is a file of the suite; nothing written");
+    EXPECT_EQ(test.contents(), before);
+    EXPECT_TRUE(out.str().empty());
+  }
+}
+
+// A device is no file to put a chart in: /dev/full takes nothing and says nothing.
+TEST(ChartExport, DeviceAsOutputFails) {
+  TestMachine test;
+  write_station_files(test);
+  ChartExportOptions options;
+  options.menu_entry = 2;
+  options.csv_file = "/dev/full";
+  std::string error;
+  EXPECT_EQ(propchart::export_chart(test.disk, options, "06-15-1996", discarded, error), 1);
+  EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
+}
+
 }  // namespace

@@ -1,10 +1,10 @@
 #include "propchart/dialogs.hpp"
 
-#include <cmath>
 #include <string_view>
 
 #include "common/main_program.hpp"
 #include "common/numbers.hpp"
+#include "propagation/solar_flux.hpp"
 
 namespace propchart {
 namespace {
@@ -139,15 +139,6 @@ bool date_accepted(const std::string& date) {
 
 bool flux_accepted(float flux) { return flux >= lowest_flux && flux <= highest_flux; }
 
-// The sunspot number the model uses for a 10.7 cm flux, rounded to two decimals. The
-// rounding (add a half, then drop the fraction downwards) gives the nearest hundredth also
-// for the negative numbers of fluxes 60 to 64.
-float sunspot_number_for_flux(float flux) {
-  float value = 1.797429f * flux - 0.003384356f * (flux * flux) - 103.7767f +
-                0.000004525515f * (flux * flux * flux);
-  return std::floor(value * 100.0f + 0.5f) / 100.0f;
-}
-
 void date_dialog(Console& console, std::string& chart_date) {
   console.color(dialog_foreground, dialog_background);
   while (true) {
@@ -175,7 +166,7 @@ void flux_dialog(Console& console, std::string& solar_flux_text, float& sunspot_
     solar_flux_text = entry;
     float flux = common::numeric_value(entry);
     if (flux_accepted(flux)) {
-      sunspot_number = sunspot_number_for_flux(flux);
+      sunspot_number = propagation::sunspot_number_for_flux(flux);
       break;
     }
     console.beep();

@@ -17,7 +17,6 @@ constexpr std::int16_t chart_target_offset = 160;
 // The dialogs' checks and conversion, also used by the chart export.
 bool date_accepted(const std::string& date);
 bool flux_accepted(float flux);
-float sunspot_number_for_flux(float flux);
 
 void date_dialog(platform::Console& console, std::string& chart_date);
 void flux_dialog(platform::Console& console, std::string& solar_flux_text, float& sunspot_number);

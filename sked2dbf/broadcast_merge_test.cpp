@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
+using sked2dbf::BroadcastMerger;
 using sked2dbf::MergedBroadcast;
 using sked2dbf::ScheduleEntry;
 
-ScheduleEntry broadcast(double khz, std::string_view station = "Radio Lage Landen") {
+// An entry whose kHz text points into `khz`, which must outlive it.
+ScheduleEntry broadcast(const std::string& khz, std::string_view station = "Radio Lage Landen") {
   ScheduleEntry e;
-  e.khz_value = khz;
+  e.khz = khz;
+  e.khz_value = std::stod(khz);
   e.start_time = "1830";
   e.end_time = "1925";
   e.itu = "HOL";
@@ -20,16 +26,45 @@ ScheduleEntry broadcast(double khz, std::string_view station = "Radio Lage Lande
   return e;
 }
 
+// The frequencies of each record, as "6020 9895".
+std::vector<std::string> frequencies_of(const std::vector<MergedBroadcast>& records) {
+  std::vector<std::string> lists;
+  for (const MergedBroadcast& record : records) {
+    std::string list;
+    for (std::string_view khz : sked2dbf::frequency_texts(record)) {
+      if (!list.empty()) list += ' ';
+      list += khz;
+    }
+    lists.push_back(list);
+  }
+  return lists;
+}
+
 TEST(BroadcastMerge, FrequenciesOfOneBroadcastShareARecord) {
-  std::vector<ScheduleEntry> entries = {broadcast(6020), broadcast(7000, "Other"), broadcast(9895),
-                                        broadcast(11655)};
-  EXPECT_EQ(sked2dbf::merge_broadcasts(entries), (std::vector<MergedBroadcast>{{0, 2, 3}, {1}}));
+  const std::string khz[] = {"6020", "7000", "9895", "11655"};
+  BroadcastMerger merger;
+  merger.add(broadcast(khz[0]));
+  merger.add(broadcast(khz[1], "Other"));
+  merger.add(broadcast(khz[2]));
+  merger.add(broadcast(khz[3]));
+  std::vector<MergedBroadcast> records = merger.take_records();
+  EXPECT_EQ(frequencies_of(records), (std::vector<std::string>{"6020 9895 11655", "7000"}));
+  ScheduleEntry shared = sked2dbf::shared_entry(records[1]);
+  EXPECT_EQ(shared.station, "Other");
+  EXPECT_EQ(shared.start_time, "1830");
+  EXPECT_EQ(shared.end_time, "1925");
+  EXPECT_EQ(shared.itu, "HOL");
+  EXPECT_EQ(shared.language, "E");
+  EXPECT_EQ(shared.target, "Af");
+  EXPECT_EQ(shared.remarks, "Flevoland");
+  EXPECT_EQ(shared.days, "");
 }
 
 TEST(BroadcastMerge, AnyOtherDifferenceKeepsRecordsApart) {
-  std::vector<ScheduleEntry> entries(8, broadcast(6020));
-  for (std::size_t i = 1; i < entries.size(); ++i)
-    entries[i].khz_value = 6020 + 10.0 * static_cast<double>(i);
+  std::vector<std::string> khz;
+  for (int i = 0; i < 8; ++i) khz.push_back(std::to_string(6020 + 10 * i));
+  std::vector<ScheduleEntry> entries;
+  for (const std::string& k : khz) entries.push_back(broadcast(k));
   entries[1].start_time = "1900";
   entries[2].end_time = "1930";
   entries[3].days = "Sa";
@@ -37,22 +72,43 @@ TEST(BroadcastMerge, AnyOtherDifferenceKeepsRecordsApart) {
   entries[5].language = "F";
   entries[6].target = "Eu";
   entries[7].remarks = "Bonaire";
-  EXPECT_EQ(sked2dbf::merge_broadcasts(entries).size(), 8u);
+  BroadcastMerger merger;
+  for (const ScheduleEntry& entry : entries) merger.add(entry);
+  EXPECT_EQ(merger.take_records().size(), 8u);
+}
+
+// Fields are kept apart: "AB" + "C" is not "A" + "BC".
+TEST(BroadcastMerge, FieldsDoNotRunIntoEachOther) {
+  const std::string khz[] = {"6020", "9895"};
+  ScheduleEntry first = broadcast(khz[0]), second = broadcast(khz[1]);
+  first.target = "AfE";
+  first.remarks = "levoland";
+  second.target = "Af";
+  second.remarks = "Elevoland";
+  BroadcastMerger merger;
+  merger.add(first);
+  merger.add(second);
+  EXPECT_EQ(merger.take_records().size(), 2u);
 }
 
 TEST(BroadcastMerge, TenFrequenciesARecordThenANewOne) {
-  std::vector<ScheduleEntry> entries;
-  for (int i = 0; i < 23; ++i) entries.push_back(broadcast(6000 + 5 * i));
-  std::vector<MergedBroadcast> records = sked2dbf::merge_broadcasts(entries);
+  std::vector<std::string> khz;
+  for (int i = 0; i < 23; ++i) khz.push_back(std::to_string(6000 + 5 * i));
+  BroadcastMerger merger;
+  for (const std::string& k : khz) merger.add(broadcast(k));
+  merger.add(broadcast(khz[0]));  // held by the first record, which is full now
+  std::vector<MergedBroadcast> records = merger.take_records();
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].size(), 10u);
-  EXPECT_EQ(records[1].size(), 10u);
-  EXPECT_EQ(records[2], (MergedBroadcast{20, 21, 22}));
+  EXPECT_EQ(records[0].frequency_count, 10u);
+  EXPECT_EQ(records[1].frequency_count, 10u);
+  EXPECT_EQ(frequencies_of(records)[2], "6100 6105 6110 6000");
 }
 
 TEST(BroadcastMerge, ARepeatedFrequencyIsNotRepeated) {
-  std::vector<ScheduleEntry> entries = {broadcast(6020), broadcast(6020), broadcast(9895)};
-  EXPECT_EQ(sked2dbf::merge_broadcasts(entries), (std::vector<MergedBroadcast>{{0, 2}}));
+  const std::string khz[] = {"6020", "6020.0", "9895"};
+  BroadcastMerger merger;
+  for (const std::string& k : khz) merger.add(broadcast(k));
+  EXPECT_EQ(frequencies_of(merger.take_records()), (std::vector<std::string>{"6020 9895"}));
 }
 
 }  // namespace

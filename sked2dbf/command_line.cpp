@@ -66,7 +66,8 @@ const platform::ProgramDescription program_description{
     "Station;Lng;Target;Remarks;P;Start;Stop) into the dBASE III update file\n"
     "SW_UPD.DBF that dbimport reads. OUTPUT (default SW_UPD.DBF in the current\n"
     "directory) is replaced only when the conversion gives broadcasts. The auto\n"
-    "encoding takes UTF-8 when the whole file is UTF-8, else Windows-1252.\n"
+    "encoding takes UTF-8 when the whole file is UTF-8, else Windows-1252. A\n"
+    "SCHEDULE of - is read from standard input.\n"
     "Exit status: 0 written, 1 not written, 2 wrong command line.",
     own_options,
     own_environment,

@@ -24,7 +24,8 @@ def check(what, got, expected):
         sys.exit(f"FAIL: {what}: {got!r}, expected {expected!r}")
 
 check("code page", table.codepage.name, "cp437")
-check("records", len(table), 20)
+# 20 broadcasts, two of which run over midnight and so become two records each.
+check("records", len(table), 22)
 structure = table.structure()
 check("fields", len(structure), 55)
 check("first fields", structure[:8],
@@ -43,7 +44,10 @@ check("target and site", lage.details, "Af        Flevoland     ")
 baltic = by_station["Radio Östersjö"][0]
 check("accents", baltic.details.strip(), "Eu        Hörby")
 check("days", baltic.days, "  SaSu  ")
-check("fraction", by_station["Radio Exterior Latina"][0].freq1, "05005.5")
+latina = by_station["Radio Exterior Latina"]
+check("fraction", latina[0].freq1, "05005.5")
+check("over midnight", [(r.start, r.stop, r.days) for r in latina],
+      [("2200", "2400", "  DAILY "), ("0000", "0100", "  DAILY ")])
 check("USB", by_station["Gospel Sideband Service"][0].mode1, "U")
 check("LSB", by_station["Forty Metre Net"][0].mode1, "L")
 check("left out", [name for name in ("Albion World Radio", "Radio Freedom Beacon",

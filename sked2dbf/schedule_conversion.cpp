@@ -1,6 +1,8 @@
 #include "sked2dbf/schedule_conversion.hpp"
 
-#include <algorithm>
+#include <optional>
+
+#include "sked2dbf/midnight_split.hpp"
 
 namespace sked2dbf {
 namespace {
@@ -18,79 +20,132 @@ bool is_binary(std::string_view bytes) {
   return false;
 }
 
-// The next line without its LF or CR LF; false at the end.
-bool next_line(std::string_view& bytes, std::string_view& line) {
-  if (bytes.empty()) return false;
-  std::size_t end = bytes.find('\n');
-  line = bytes.substr(0, end);
-  bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return true;
-}
-
 bool is_blank(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-void read_line(std::string_view line, std::size_t number, const FilterOptions& filter,
-               ScheduleConversion& result) {
-  ++result.counts.lines_read;
-  ScheduleEntry entry;
-  std::string reason;
-  if (!parse_schedule_line(line, entry, reason)) {
-    ++result.counts.unreadable;
-    result.problems.push_back({number, reason});
-    return;
-  }
-  switch (select_entry(entry, filter)) {
-    case Selection::kept:
-      result.entries.push_back(std::move(entry));
-      break;
-    case Selection::out_of_range:
-      ++result.counts.out_of_range;
-      break;
-    case Selection::inactive:
-      ++result.counts.inactive;
-      break;
-    case Selection::out_of_date:
-      ++result.counts.out_of_date;
-      break;
-  }
+std::string header_failure(std::string_view fault) {
+  return "line 1 is not a schedule's header (kHz;Time(UTC);Days;ITU;Station;...): " +
+         std::string(fault);
 }
 
 }  // namespace
 
+ScheduleReader::ScheduleReader(TextEncoding encoding, const FilterOptions& filter,
+                               ProblemReport report)
+    : encoding_(encoding), filter_(filter), report_(std::move(report)) {}
+
+bool ScheduleReader::take(std::string_view bytes) {
+  while (result_.failure.empty()) {
+    std::size_t end = bytes.find('\n');
+    if (end == std::string_view::npos) {
+      // A file without line ends must not be held whole before it shows it is binary; a
+      // DOS end mark may still turn out to end the file.
+      std::string_view so_far =
+          bytes.ends_with(dos_end_of_file) ? bytes.substr(0, bytes.size() - 1) : bytes;
+      if (is_binary(so_far)) result_.failure = "binary data, not a schedule";
+      pending_ += bytes;
+      break;
+    }
+    if (pending_.empty()) {
+      take_line(bytes.substr(0, end));
+    } else {
+      pending_ += bytes.substr(0, end);
+      take_line(pending_);
+      pending_.clear();
+    }
+    bytes.remove_prefix(end + 1);
+  }
+  return result_.failure.empty();
+}
+
+// One line without its LF: a CR before it goes too, the byte order mark of UTF-8 before
+// the first line.
+void ScheduleReader::take_line(std::string_view line) {
+  ++line_number_;
+  if (line_number_ == 1 && line.starts_with(utf8_byte_order_mark)) {
+    line.remove_prefix(utf8_byte_order_mark.size());
+  }
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (is_binary(line)) {
+    result_.failure = "binary data, not a schedule";
+    return;
+  }
+  if (encoding_ == TextEncoding::detect && all_utf8_) all_utf8_ = is_utf8(line);
+  if (is_blank(line)) return;
+  if (!header_read_) {
+    read_header(line);
+  } else {
+    read_broadcast(line);
+  }
+}
+
+// The first line that is not blank; it must be line 1.
+void ScheduleReader::read_header(std::string_view line) {
+  only_blank_lines_ = false;
+  std::optional<std::string> fault =
+      line_number_ == 1 ? schedule_header_fault(line) : schedule_header_fault("");
+  if (fault) {
+    result_.failure = header_failure(*fault);
+    return;
+  }
+  header_read_ = true;
+}
+
+void ScheduleReader::read_broadcast(std::string_view line) {
+  ++result_.counts.lines_read;
+  ScheduleEntry entry;
+  std::string reason;
+  if (!parse_schedule_line(line, entry, reason)) {
+    ++result_.counts.unreadable;
+    if (report_) report_({line_number_, reason});
+    return;
+  }
+  switch (select_entry(entry, filter_)) {
+    case Selection::kept: {
+      BroadcastParts parts = split_at_midnight(entry);
+      for (std::size_t i = 0; i < parts.count; ++i) merger_.add(parts.part[i]);
+      break;
+    }
+    case Selection::out_of_range:
+      ++result_.counts.out_of_range;
+      break;
+    case Selection::inactive:
+      ++result_.counts.inactive;
+      break;
+    case Selection::out_of_date:
+      ++result_.counts.out_of_date;
+      break;
+  }
+}
+
+ScheduleConversion ScheduleReader::finish() {
+  if (result_.failure.empty() && !pending_.empty()) {
+    // The last line, without a line end; a DOS end mark ends the file.
+    if (pending_.ends_with(dos_end_of_file)) pending_.pop_back();
+    take_line(pending_);
+    pending_.clear();
+  }
+  if (result_.failure.empty() && only_blank_lines_) result_.failure = "the file is empty";
+  if (result_.failure.empty() && result_.counts.lines_read == 0) {
+    result_.failure = "the schedule has a header but no broadcast lines";
+  }
+  if (result_.failure.empty()) {
+    result_.records = merger_.take_records();
+    result_.encoding = encoding_ != TextEncoding::detect ? encoding_
+                       : all_utf8_                       ? TextEncoding::utf8
+                                                         : TextEncoding::windows_1252;
+  } else {
+    result_.counts = {};
+  }
+  return std::move(result_);
+}
+
 ScheduleConversion convert_schedule(std::string_view bytes, TextEncoding encoding,
-                                    const FilterOptions& filter) {
-  ScheduleConversion result;
-  if (bytes.starts_with(utf8_byte_order_mark)) bytes.remove_prefix(utf8_byte_order_mark.size());
-  if (bytes.ends_with(dos_end_of_file)) bytes.remove_suffix(1);
-  if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-    result.failure = "the file is empty";
-    return result;
-  }
-  if (is_binary(bytes)) {
-    result.failure = "binary data, not a schedule";
-    return result;
-  }
-  result.encoding = encoding == TextEncoding::detect ? detect_encoding(bytes) : encoding;
-  std::string_view line;
-  next_line(bytes, line);
-  if (!is_schedule_header(line)) {
-    result.failure = "line 1 is not a schedule's header (kHz;Time(UTC);Days;ITU;Station;...)";
-    return result;
-  }
-  result.entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
-                         1);
-  for (std::size_t number = 2; next_line(bytes, line); ++number) {
-    if (!is_blank(line)) read_line(line, number, filter, result);
-  }
-  if (result.counts.lines_read == 0) {
-    result.failure = "the schedule has a header but no broadcast lines";
-    return result;
-  }
-  result.records = merge_broadcasts(result.entries);
-  return result;
+                                    const FilterOptions& filter, const ProblemReport& report) {
+  ScheduleReader reader(encoding, filter, report);
+  reader.take(bytes);
+  return reader.finish();
 }
 
 }  // namespace sked2dbf

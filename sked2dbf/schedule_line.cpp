@@ -2,14 +2,32 @@
 
 #include <array>
 #include <charconv>
-
-#include "platform/text.hpp"
+#include <string>
 
 namespace sked2dbf {
 namespace {
 
-constexpr std::array<std::string_view, schedule_field_count> header_names = {
-    "khz", "time(utc)", "days", "itu", "station", "lng", "target", "remarks", "p", "start", "stop"};
+// The column names of the header as the schedule writes them, and the spellings that are
+// read as the same column: compared in lower case, with anything but letters and digits
+// left out ("Time (UTC)", "TIME_UTC" and "time(utc)" are one name).
+struct ColumnNames {
+  std::string_view name;
+  std::array<std::string_view, 4> spellings;
+};
+
+constexpr std::array<ColumnNames, schedule_field_count> header_columns = {{
+    {"kHz", {"khz", "freq", "frequency", "freqkhz"}},
+    {"Time(UTC)", {"timeutc", "time", "utc", "utctime"}},
+    {"Days", {"days", "day"}},
+    {"ITU", {"itu", "itucode"}},
+    {"Station", {"station", "stations"}},
+    {"Lng", {"lng", "lang", "language", "languages"}},
+    {"Target", {"target", "targets", "targetarea", "tgt"}},
+    {"Remarks", {"remarks", "remark", "rem"}},
+    {"P", {"p", "pers", "persistence"}},
+    {"Start", {"start", "startdate", "from"}},
+    {"Stop", {"stop", "stopdate", "end", "enddate"}},
+}};
 
 // Blanks, tabs and carriage returns around a field are no part of it: a file with CR CR LF
 // line ends, or a stray CR before a semicolon, must read as the plain line does.
@@ -106,16 +124,41 @@ std::string quoted(std::string_view text) {
   return out;
 }
 
+// The letters and digits of a column name, in lower case.
+std::string name_key(std::string_view name) {
+  std::string key;
+  for (char c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) key += c;
+  }
+  return key;
+}
+
+bool is_spelling_of(const ColumnNames& column, std::string_view written) {
+  std::string key = name_key(written);
+  for (std::string_view spelling : column.spellings) {
+    if (!spelling.empty() && spelling == key) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-bool is_schedule_header(std::string_view line) {
+std::optional<std::string> schedule_header_fault(std::string_view line) {
   Fields fields = split_fields(line);
-  if (fields.count < header_names.size() || fields.more_text) return false;
-  for (std::size_t i = 0; i < header_names.size(); ++i) {
-    std::string_view name = fields.field[i].substr(0, fields.field[i].find(':'));
-    if (platform::upper_case(name) != platform::upper_case(header_names[i])) return false;
+  if (fields.count < header_columns.size()) {
+    return std::to_string(fields.count) + (fields.count == 1 ? " column" : " columns") + ", not " +
+           std::to_string(header_columns.size());
   }
-  return true;
+  if (fields.more_text) return "a column after the eleventh: " + quoted(fields.first_more);
+  for (std::size_t i = 0; i < header_columns.size(); ++i) {
+    std::string_view written = fields.field[i].substr(0, fields.field[i].find(':'));
+    if (!is_spelling_of(header_columns[i], written)) {
+      return "column " + std::to_string(i + 1) + " is " + quoted(written) + ", not " +
+             std::string(header_columns[i].name);
+    }
+  }
+  return std::nullopt;
 }
 
 bool parse_schedule_line(std::string_view line, ScheduleEntry& entry, std::string& reason) {

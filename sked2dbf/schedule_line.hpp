@@ -3,6 +3,7 @@
 // as HHMM-HHMM, days, ITU country code, station, language, target area, remarks
 // (mostly the transmitter site), persistence code, start and stop date as MMDD.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,12 @@ struct ScheduleEntry {
   std::string_view stop_date;
 };
 
-// True when the line is the schedule's header: the eleven column names
+// Nothing when the line is the schedule's header: the eleven column names
 // kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop, each perhaps with its
-// column width (kHz:75), compared without regard to case; empty fields may follow.
-bool is_schedule_header(std::string_view line);
+// column width (kHz:75), compared without regard to case, blanks and punctuation, and
+// with the common other spellings of a name ("Language" for Lng, "Freq" for kHz); empty
+// fields may follow. Otherwise what does not match: 'column 6 is "Sprache", not Lng'.
+std::optional<std::string> schedule_header_fault(std::string_view line);
 
 // Reads a broadcast line (without its line end). False, with `reason` saying why, for
 // fewer than eleven fields, a non-empty field after the eleventh, a bad time, a bad

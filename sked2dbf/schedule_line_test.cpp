@@ -6,19 +6,31 @@ namespace {
 
 using sked2dbf::ScheduleEntry;
 
-TEST(ScheduleLine, RecognisesBothHeaderForms) {
-  const std::pair<std::string_view, bool> cases[] = {
-      {"kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop", true},
+// The header in its two forms, in other cases and spellings of its names, and what a
+// refused header says of itself ("" for a header that is read).
+TEST(ScheduleLine, ReadsTheHeaderInItsSpellingsAndNamesWhatDoesNotMatch) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop", ""},
       {"kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;Remarks:135;P:35;"
        "Start:60;Stop:60;",
-       true},
-      {"KHZ;TIME(UTC);DAYS;ITU;STATION;LNG;TARGET;REMARKS;P;START;STOP", true},
-      {"kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start", false},
-      {"kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop;Extra", false},
-      {"6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;", false},
-      {"", false},
+       ""},
+      {"KHZ;TIME(UTC);DAYS;ITU;STATION;LNG;TARGET;REMARKS;P;START;STOP", ""},
+      {"kHz;Time (UTC);Days;ITU;Station;Language;Target;Remarks;P;Start;Stop", ""},
+      {"Freq;time_utc;Day;itu;STATION;lang;Target area;Remark;Pers;Start date;Stop date", ""},
+      {"kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start", "10 columns, not 11"},
+      {"freq,time,station", "1 column, not 11"},
+      {"kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop;Extra",
+       "a column after the eleventh: \"Extra\""},
+      {"kHz;Time(UTC);Days;ITU;Station;Sprache;Target;Remarks;P;Start;Stop",
+       "column 6 is \"Sprache\", not Lng"},
+      {"kHz;Time(UTC);Days;Country;Station;Lng;Target;Remarks;P;Start;Stop",
+       "column 4 is \"Country\", not ITU"},
+      {"6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;", "column 1 is \"6020\", not kHz"},
+      {"", "1 column, not 11"},
   };
-  for (auto [line, header] : cases) EXPECT_EQ(sked2dbf::is_schedule_header(line), header) << line;
+  for (auto [line, fault] : cases) {
+    EXPECT_EQ(sked2dbf::schedule_header_fault(line).value_or(""), fault) << line;
+  }
 }
 
 TEST(ScheduleLine, ReadsTheElevenFields) {
@@ -62,8 +74,9 @@ TEST(ScheduleLine, TrimsCarriageReturnsTabsAndBlanksAroundFields) {
   EXPECT_EQ(entry.remarks, "Kashi");
   EXPECT_EQ(entry.persistence, "1");
   EXPECT_EQ(entry.stop_date, "");
-  EXPECT_TRUE(sked2dbf::is_schedule_header(
-      "kHz\r;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r"));
+  EXPECT_EQ(sked2dbf::schedule_header_fault(
+                "kHz\r;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r"),
+            std::nullopt);
 }
 
 TEST(ScheduleLine, AcceptsAnEmptyTwelfthFieldAndTheWholeDay) {

@@ -1,11 +1,15 @@
 #include "sked2dbf/sked2dbf_program.hpp"
 
 #include <filesystem>
-#include <fstream>
+#include <iostream>
 #include <optional>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 #include "common/dbf_writer.hpp"
+#include "common/suite_files.hpp"
+#include "platform/regular_file.hpp"
 #include "platform/replacing_file.hpp"
 #include "sked2dbf/schedule_conversion.hpp"
 #include "sked2dbf/sw_update_row.hpp"
@@ -14,22 +18,38 @@ namespace sked2dbf {
 namespace {
 
 constexpr const char* program_name = "sked2dbf";
-// Records are written out in pieces of about this size.
+// Records are written out, and standard input is read, in pieces of about this size.
 constexpr std::size_t write_piece = 1 << 20;
+constexpr std::size_t read_piece = 1 << 20;
 
-bool read_whole_file(const std::string& name, std::string& bytes, std::ostream& err) {
-  std::ifstream in(name, std::ios::binary | std::ios::ate);
-  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  if (size >= 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(bytes.data(), size);
+// The schedule operand "-" is standard input.
+bool reads_standard_input(const Options& options) { return options.schedule == "-"; }
+
+// The schedule as messages name it.
+std::string schedule_name(const Options& options) {
+  return reads_standard_input(options) ? "standard input" : options.schedule;
+}
+
+// Hands the schedule to the reader a piece at a time. A named schedule is read only when
+// it is a regular file: a FIFO would block the open, a directory cannot be read.
+bool read_schedule(const Options& options, std::istream& standard_input, ScheduleReader& reader,
+                   std::ostream& err) {
+  auto take = [&reader](std::string_view piece) { return reader.take(piece); };
+  std::string error;
+  if (reads_standard_input(options)) {
+    std::vector<char> piece(read_piece);
+    while (standard_input) {
+      standard_input.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+      auto got = static_cast<std::size_t>(standard_input.gcount());
+      if (got > 0 && !take(std::string_view(piece.data(), got))) return true;
+    }
+    if (standard_input.eof()) return true;
+    error = "cannot read standard input";
+  } else if (platform::read_regular_file(options.schedule, take, error)) {
+    return true;
   }
-  if (size < 0 || !in) {
-    err << program_name << ": cannot read " << name << "\n";
-    return false;
-  }
-  return true;
+  err << program_name << ": " << error << "\n";
+  return false;
 }
 
 bool write_update_file(const std::string& name, const ScheduleConversion& schedule,
@@ -43,7 +63,7 @@ bool write_update_file(const std::string& name, const ScheduleConversion& schedu
   dbf::Row row;
   for (const MergedBroadcast& record : schedule.records) {
     if (!written) break;
-    fill_sw_update_row(schedule.entries, record, schedule.encoding, row);
+    fill_sw_update_row(record, schedule.encoding, row);
     dbf::append_record(bytes, layout, row);
     if (bytes.size() >= write_piece) {
       written = file.write(bytes);
@@ -56,53 +76,58 @@ bool write_update_file(const std::string& name, const ScheduleConversion& schedu
   return written;
 }
 
-void report_problems(const Options& options, const ScheduleConversion& schedule,
-                     std::ostream& err) {
-  for (const LineProblem& problem : schedule.problems) {
-    err << program_name << ": " << options.schedule << ":" << problem.line << ": " << problem.reason
-        << "; line skipped\n";
-  }
-}
-
 void report_summary(const Options& options, const ScheduleConversion& schedule, std::ostream& out) {
   const ScheduleCounts& counts = schedule.counts;
   std::size_t left_out = counts.out_of_range + counts.inactive + counts.out_of_date;
-  out << options.schedule << ": " << counts.lines_read << " lines read, " << schedule.records.size()
-      << " records written to " << options.output << ", " << counts.unreadable + left_out
-      << " lines skipped (" << counts.unreadable << " unreadable, " << counts.out_of_range
-      << " outside " << options.lowest_khz << "-" << options.highest_khz << " kHz, "
-      << counts.inactive << " inactive, " << counts.out_of_date << " out of date)\n";
+  out << schedule_name(options) << ": " << counts.lines_read << " lines read, "
+      << schedule.records.size() << " records written to " << options.output << ", "
+      << counts.unreadable + left_out << " lines skipped (" << counts.unreadable << " unreadable, "
+      << counts.out_of_range << " outside " << options.lowest_khz << "-" << options.highest_khz
+      << " kHz, " << counts.inactive << " inactive, " << counts.out_of_date << " out of date)\n";
 }
 
 }  // namespace
 
 int convert_to_update_file(const Options& options, const platform::UtcTime& today,
-                           std::ostream& out, std::ostream& err) {
+                           std::istream& standard_input, std::ostream& out, std::ostream& err) {
   std::error_code error;
-  if (std::filesystem::equivalent(options.schedule, options.output, error)) {
+  if (!reads_standard_input(options) &&
+      std::filesystem::equivalent(options.schedule, options.output, error)) {
     err << program_name << ": " << options.output << " is the schedule itself; not written\n";
     return status_not_written;
   }
-  std::string bytes;
-  if (!read_whole_file(options.schedule, bytes, err)) return status_not_written;
+  if (common::is_suite_file_name(options.output)) {
+    err << program_name << ": " << options.output << " is a file of the suite; not written\n";
+    return status_not_written;
+  }
   FilterOptions filter{options.lowest_khz,       options.highest_khz, options.keep_inactive,
                        options.keep_out_of_date, today.month,         today.day};
-  ScheduleConversion schedule = convert_schedule(bytes, options.encoding, filter);
+  // Unreadable lines are named as they are read.
+  ScheduleReader reader(options.encoding, filter, [&](const LineProblem& problem) {
+    err << program_name << ": " << schedule_name(options) << ":" << problem.line << ": "
+        << problem.reason << "; line skipped\n";
+  });
+  if (!read_schedule(options, standard_input, reader, err)) return status_not_written;
+  ScheduleConversion schedule = reader.finish();
   if (!schedule.failure.empty()) {
-    err << program_name << ": " << options.schedule << ": " << schedule.failure << "; "
+    err << program_name << ": " << schedule_name(options) << ": " << schedule.failure << "; "
         << options.output << " not written\n";
     return status_not_written;
   }
-  report_problems(options, schedule, err);
   if (schedule.records.empty()) {
-    err << program_name << ": " << options.schedule << ": no broadcast to write; " << options.output
-        << " not written\n";
+    err << program_name << ": " << schedule_name(options) << ": no broadcast to write; "
+        << options.output << " not written\n";
     report_summary(options, schedule, out);
     return status_not_written;
   }
   if (!write_update_file(options.output, schedule, today, err)) return status_not_written;
   report_summary(options, schedule, out);
   return status_written;
+}
+
+int convert_to_update_file(const Options& options, const platform::UtcTime& today,
+                           std::ostream& out, std::ostream& err) {
+  return convert_to_update_file(options, today, std::cin, out, err);
 }
 
 int run_sked2dbf(std::span<const char* const> arguments, std::ostream& out, std::ostream& err) {

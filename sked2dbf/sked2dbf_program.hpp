@@ -19,6 +19,10 @@ constexpr int status_not_written = 1;
 constexpr int status_usage = platform::exit_usage;
 
 // Runs the conversion for `options` with `today` as the date; returns the exit status.
+// The schedule "-" is read from `standard_input`.
+int convert_to_update_file(const Options& options, const platform::UtcTime& today,
+                           std::istream& standard_input, std::ostream& out, std::ostream& err);
+// The same with the process's standard input.
 int convert_to_update_file(const Options& options, const platform::UtcTime& today,
                            std::ostream& out, std::ostream& err);
 

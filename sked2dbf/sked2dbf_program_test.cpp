@@ -2,6 +2,7 @@
 #include "sked2dbf/sked2dbf_program.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,30 @@ TEST(Sked2dbf, CarriageReturnsInsideALineAreTrimmedLikeBlanks) {
   EXPECT_EQ(first.substr(342, 8), "  DAILY ");
 }
 
+// A schedule larger than the pieces in which files are read: lines cut between two pieces
+// are read whole.
+TEST(Sked2dbf, ReadsASchedulePieceByPiece) {
+  ScratchDirectory folder;
+  std::string schedule(header);
+  constexpr int lines = 40000;  // about 2.4 MB
+  for (int i = 0; i < lines; ++i) {
+    schedule += std::to_string(5000 + i % 4000) + ";1830-1925;;HOL;Radio Lage Landen " +
+                std::to_string(i) + ";E;Af;Flevoland;1;;\r\n";
+  }
+  ASSERT_GT(schedule.size(), 2u << 20);
+  Outcome run = convert(folder, schedule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::string bytes = contents(folder.path() / "SW_UPD.DBF");
+  ASSERT_EQ(int_at(bytes, 4, 4), lines);
+  for (int i : {0, 17475, lines - 1}) {
+    std::string record = bytes.substr(1794 + 359 * static_cast<std::size_t>(i), 359);
+    EXPECT_EQ(record.substr(27, 24),
+              common::fixed_text("Radio Lage Landen " + std::to_string(i), 24));
+    EXPECT_EQ(record.substr(74, 7), common::fixed_text("0" + std::to_string(5000 + i % 4000), 7));
+  }
+}
+
 TEST(Sked2dbf, ADosEndMarkEndsTheFile) {
   ScratchDirectory folder;
   Outcome run = convert(
@@ -166,7 +191,8 @@ TEST(Sked2dbf, NoScheduleChangesNoFile) {
        "binary data, not a schedule"},
       {std::string(header), "the schedule has a header but no broadcast lines"},
       {"freq,time,station\n6020,1830,Radio\n",
-       "line 1 is not a schedule's header (kHz;Time(UTC);Days;ITU;Station;...)"},
+       "line 1 is not a schedule's header (kHz;Time(UTC);Days;ITU;Station;...): 1 column, not "
+       "11"},
       {std::string(header) + "abc;1830-1925;;HOL;Radio;E;Af;Flevoland;1;;\n",
        "no broadcast to write"},
       {std::string(header) + "16.4;0000-2400;;NOR;Noviken;-CW;Eu;;1;;\n", "no broadcast to write"},
@@ -191,7 +217,8 @@ TEST(Sked2dbf, AMissingScheduleOrAnUnwritableOutputChangesNoFile) {
   options.schedule = (folder.path() / "missing.csv").string();
   std::ostringstream out, err;
   EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
-  EXPECT_EQ(err.str(), "sked2dbf: cannot read " + options.schedule + "\n");
+  EXPECT_EQ(err.str(),
+            "sked2dbf: cannot read " + options.schedule + ": No such file or directory\n");
 
   fs::create_symlink(folder.path() / "elsewhere", folder.path() / "SW_UPD.DBF");
   Outcome run =
@@ -200,6 +227,24 @@ TEST(Sked2dbf, AMissingScheduleOrAnUnwritableOutputChangesNoFile) {
   EXPECT_NE(run.err.find("SW_UPD.DBF is a symbolic link; it is not replaced"), std::string::npos)
       << run.err;
   EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
+}
+
+// The schedule "-" is standard input; messages call it so.
+TEST(Sked2dbf, ReadsTheScheduleDashFromStandardInput) {
+  ScratchDirectory folder;
+  sked2dbf::Options options;
+  options.schedule = "-";
+  options.output = (folder.path() / "SW_UPD.DBF").string();
+  std::istringstream in(std::string(header) +
+                        "6020;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n"
+                        "6020;2500-2600;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(sked2dbf::convert_to_update_file(options, today, in, out, err), 0) << err.str();
+  EXPECT_EQ(err.str(), "sked2dbf: standard input:3: bad time \"2500-2600\"; line skipped\n");
+  EXPECT_EQ(out.str().substr(0, 48), "standard input: 2 lines read, 1 records written ");
+  std::string bytes = contents(folder.path() / "SW_UPD.DBF");
+  ASSERT_EQ(int_at(bytes, 4, 4), 1);
+  EXPECT_EQ(bytes.substr(1794 + 27, 17), "Radio Lage Landen");
 }
 
 TEST(Sked2dbf, NeverWritesOverTheScheduleItself) {
@@ -213,6 +258,48 @@ TEST(Sked2dbf, NeverWritesOverTheScheduleItself) {
   EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
   EXPECT_EQ(err.str(), "sked2dbf: " + options.output + " is the schedule itself; not written\n");
   EXPECT_EQ(contents(folder.path() / "sked.csv"), schedule);
+}
+
+// An output under the name of a file of the suite, in any case and any folder, is refused:
+// no record file is replaced, no case twin of one made.
+TEST(Sked2dbf, NeverWritesUnderTheNameOfASuiteFile) {
+  for (const char* name : {"COM.DAT", "swdb.dat", "KRVIndx.dat", "FILENAME.DAT", "TEMP.DAT"}) {
+    SCOPED_TRACE(name);
+    ScratchDirectory folder;
+    write_text(folder.path() / "SWDB.DAT", "the database");
+    std::string schedule = std::string(header) + "6020;1830-1925;;HOL;Radio;E;Af;Flevoland;1;;\n";
+    write_text(folder.path() / "sked.csv", schedule);
+    sked2dbf::Options options;
+    options.schedule = (folder.path() / "sked.csv").string();
+    options.output = (folder.path() / name).string();
+    std::ostringstream out, err;
+    EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
+    EXPECT_EQ(err.str(), "sked2dbf: " + options.output + " is a file of the suite; not written\n");
+    EXPECT_EQ(contents(folder.path() / "SWDB.DAT"), "the database");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+  }
+}
+
+// Only a regular file is read: a directory or a FIFO (which would block the open) is
+// refused with a message, and nothing is written.
+TEST(Sked2dbf, InputThatIsNoRegularFileIsRefused) {
+  for (bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "directory");
+    ScratchDirectory folder;
+    fs::path input = folder.path() / "sked.csv";
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(input.c_str(), 0600), 0);
+    } else {
+      fs::create_directory(input);
+    }
+    sked2dbf::Options options;
+    options.schedule = input.string();
+    options.output = (folder.path() / "SW_UPD.DBF").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
+    EXPECT_EQ(err.str(), "sked2dbf: " + input.string() + " is no regular file\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "SW_UPD.DBF"));
+  }
 }
 
 int run_with(std::vector<const char*> arguments, std::ostream& out, std::ostream& err) {

@@ -25,13 +25,17 @@ char mode_letter(std::string_view remarks);
 // that its first five characters are what dbimport reads ("9650" gives "09650", "5005.5"
 // gives "05005.5"); a fraction of zeros is left out.
 std::string frequency_field(std::string_view khz);
+// Days longer than the six characters that the days field keeps, in a form that fits and
+// that the on-now screen reads: the digits of the days ("Mo,We,Fr" gives "135"), or DAILY
+// for all seven. A text that names no days in a form read as days stays as it is, and is
+// cut by the field.
+std::string days_that_fit(std::string_view days);
 // The 8-character days field, whose characters 3 to 8 dbimport keeps: "" (daily) gives
-// "  DAILY".
+// "  DAILY", other days two blanks and days_that_fit.
 std::string days_field(std::string_view days);
 
-// Fills `row` (of sw_update_layout()) for the record's entries; the text is turned from
-// `encoding` (utf8 or windows_1252) into code page 437.
-void fill_sw_update_row(const std::vector<ScheduleEntry>& entries, const MergedBroadcast& record,
-                        TextEncoding encoding, dbf::Row& row);
+// Fills `row` (of sw_update_layout()) for the record; the text is turned from `encoding`
+// (utf8 or windows_1252) into code page 437.
+void fill_sw_update_row(const MergedBroadcast& record, TextEncoding encoding, dbf::Row& row);
 
 }  // namespace sked2dbf

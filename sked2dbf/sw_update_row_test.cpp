@@ -14,11 +14,22 @@ TEST(SwUpdateRow, LanguageCodesBecomeNames) {
                                                        {"M", "MANDARIN"},
                                                        {"C", "CHINESE"},
                                                        {"J", "JAPANESE"},
-                                                       {"D,E", "D,ENGLISH"},
+                                                       {"D,E", "GERMAN,ENGLISH"},
+                                                       {"K", "KOREAN"},
+                                                       {"H", "HINDI"},
+                                                       {"B", "BRAZILIAN"},
+                                                       {"Gr", "GREEK"},
+                                                       {"GR", "GREEK"},
+                                                       {"SWA", "SWAHILI"},
+                                                       {"swe", "SWEDISH"},
+                                                       {"VN", "VIETNAMESE"},
+                                                       {"UK,R", "UKRAINIAN,RUSSIAN"},
                                                        {"E,F", "ENGLISH,FRENCH"},
                                                        {"-TS", "TIME SIGNAL"},
                                                        {"-CW", "MORSE"},
-                                                       {"BE", "BE"},
+                                                       {"BE", "BENGALI"},
+                                                       {"XYZ", "XYZ"},
+                                                       {"E,", "ENGLISH,"},
                                                        {"", ""}};
   for (auto [codes, names] : cases) EXPECT_EQ(sked2dbf::language_names(codes), names) << codes;
 }
@@ -43,9 +54,18 @@ TEST(SwUpdateRow, FrequencyFieldKeepsFiveDigitsFirst) {
   for (auto [khz, field] : cases) EXPECT_EQ(sked2dbf::frequency_field(khz), field) << khz;
 }
 
-TEST(SwUpdateRow, DaysStandBehindTwoBlanks) {
-  EXPECT_EQ(sked2dbf::days_field(""), "  DAILY");
-  EXPECT_EQ(sked2dbf::days_field("Mo-Fr"), "  Mo-Fr");
+// dbimport keeps characters 3 to 8 of the days field: days that do not fit in six
+// characters go in as digits, which the on-now screen reads as the same days; "Mo,We,Fr"
+// cut to "Mo,We," lost the Friday.
+TEST(SwUpdateRow, DaysStandBehindTwoBlanksInAFormThatFits) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "  DAILY"},          {"Mo-Fr", "  Mo-Fr"},
+      {"1245", "  1245"},       {"Mo,We,Fr", "  135"},
+      {"Tu,Th,Sa", "  246"},    {"Mo,Tu,We,Th,Fr,Sa", "  123456"},
+      {"Mo-Fr,Su", "  123457"}, {"Mo,Tu,We,Th,Fr,Sa,Su", "  DAILY"},
+      {"Saturday", "  6"},      {"irregular", "  irregular"},
+  };
+  for (auto [days, field] : cases) EXPECT_EQ(sked2dbf::days_field(days), field) << days;
 }
 
 std::string field(const dbf::Row& row, std::string_view name) {
@@ -65,11 +85,17 @@ TEST(SwUpdateRow, FillsTheFieldsThatDbimportReads) {
   first.language = "E";
   first.target = "NAm";
   first.remarks = "Nashville USB";
+  first.khz_value = 7215;
   sked2dbf::ScheduleEntry second = first;
   second.khz = "9455";
-  std::vector<sked2dbf::ScheduleEntry> entries = {first, second};
+  second.khz_value = 9455;
+  sked2dbf::BroadcastMerger merger;
+  merger.add(first);
+  merger.add(second);
+  std::vector<sked2dbf::MergedBroadcast> records = merger.take_records();
+  ASSERT_EQ(records.size(), 1u);
   dbf::Row row;
-  sked2dbf::fill_sw_update_row(entries, {0, 1}, sked2dbf::TextEncoding::utf8, row);
+  sked2dbf::fill_sw_update_row(records[0], sked2dbf::TextEncoding::utf8, row);
   EXPECT_EQ(field(row, "STATION"), "Gospel Sideband Service");
   EXPECT_EQ(field(row, "COUNTRY"), "USA");
   EXPECT_EQ(field(row, "START"), "2330");
@@ -82,7 +108,7 @@ TEST(SwUpdateRow, FillsTheFieldsThatDbimportReads) {
   EXPECT_EQ(field(row, "MODE2"), "U");
   EXPECT_EQ(field(row, "MODE3"), "");
   EXPECT_EQ(field(row, "DETAILS"), "NAm       Nashville USB");
-  EXPECT_EQ(field(row, "DAYS"), "  Mo,We,Fr");
+  EXPECT_EQ(field(row, "DAYS"), "  135");
   EXPECT_EQ(field(row, "REMARKS"), "Mo,We,Fr Nashville USB");
 }
 
@@ -92,8 +118,12 @@ TEST(SwUpdateRow, TextGoesIntoCodePage437) {
   entry.station = "Radio \xD6stersj\xF6";
   entry.remarks = "H\xF6rby";
   entry.days = "SaSu";
+  entry.khz_value = 15240;
+  sked2dbf::BroadcastMerger merger;
+  merger.add(entry);
   dbf::Row row;
-  sked2dbf::fill_sw_update_row({entry}, {0}, sked2dbf::TextEncoding::windows_1252, row);
+  sked2dbf::fill_sw_update_row(merger.take_records().at(0), sked2dbf::TextEncoding::windows_1252,
+                               row);
   EXPECT_EQ(field(row, "STATION"), "Radio \x99stersj\x94");
   EXPECT_EQ(field(row, "REMARKS"), "H\x94rby");
   EXPECT_EQ(field(row, "LANGUAGE"), "");

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "platform/cp437.hpp"
+#include "sked2dbf/transliteration.hpp"
 
 namespace sked2dbf {
 namespace {
@@ -104,6 +106,32 @@ char32_t windows_1252_character(unsigned char byte) {
   return byte;
 }
 
+// The characters of the text; no_character for a malformed UTF-8 sequence and for a byte
+// that Windows-1252 leaves undefined.
+std::u32string characters_of(std::string_view text, TextEncoding encoding) {
+  std::u32string characters;
+  characters.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      characters += byte;
+      ++at;
+    } else if (encoding == TextEncoding::utf8) {
+      characters += next_utf8(text, at);
+    } else {
+      characters += windows_1252_character(byte);
+      ++at;
+    }
+  }
+  return characters;
+}
+
+// A tab or a stray carriage return inside a field would show as a glyph of its own on the
+// DOS screen: control characters become blanks.
+std::string field_character(char32_t character) {
+  return character < 0x20 ? std::string(1, ' ') : cp437_for(character);
+}
+
 }  // namespace
 
 bool is_utf8(std::string_view bytes) {
@@ -139,21 +167,22 @@ std::string cp437_for(char32_t character) {
 }
 
 std::string to_cp437(std::string_view text, TextEncoding encoding) {
+  std::u32string characters = characters_of(text, encoding);
+  std::u32string_view all = characters;
   std::string out;
   out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    auto byte = static_cast<unsigned char>(text[at]);
-    if (byte < 0x80) {
-      // A tab or a stray carriage return inside a field would show as a glyph of its own
-      // on the DOS screen.
-      out += byte < 0x20 ? ' ' : static_cast<char>(byte);
-      ++at;
-    } else if (encoding == TextEncoding::utf8) {
-      out += cp437_for(next_utf8(text, at));
-    } else {
-      out += cp437_for(windows_1252_character(byte));
-      ++at;
+  for (std::size_t at = 0; at < all.size();) {
+    if (!is_other_script(all[at])) {
+      out += field_character(all[at++]);
+      continue;
     }
+    std::size_t end = at + 1;
+    while (end < all.size() && continues_other_script(all[end])) ++end;
+    std::u32string latin = latin_letters(all.substr(at, end - at));
+    for (char32_t character : latin.empty() ? all.substr(at, end - at) : latin) {
+      out += field_character(character);
+    }
+    at = end;
   }
   return out;
 }

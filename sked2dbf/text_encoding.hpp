@@ -1,8 +1,9 @@
 #pragma once
 // Schedule text to the suite's code page: schedules come in Windows-1252 (Latin-1) or
 // UTF-8, the record files of the suite are code page 437. A character that code page 437
-// lacks becomes its nearest plain letters ("Ã" gives "A", "Œ" gives "OE"), and one
-// without any (another script) becomes "?".
+// lacks becomes its nearest plain letters ("Ã" gives "A", "Œ" gives "OE"), a word of
+// another script its Latin transliteration ("Радио" gives "Radio"), and what is left
+// without any plain form becomes "?".
 
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@ TextEncoding detect_encoding(std::string_view bytes);
 // The text in code page 437. `encoding` is utf8 or windows_1252; a malformed UTF-8
 // sequence becomes "?", a control character (a tab, a carriage return) a blank.
 std::string to_cp437(std::string_view text, TextEncoding encoding);
-// The code page 437 form of one character: itself, its nearest plain letters or "?".
+// The code page 437 form of one character: itself, its nearest plain letters or "?"
+// (words of other scripts are transliterated whole by to_cp437).
 std::string cp437_for(char32_t character);
 
 }  // namespace sked2dbf

@@ -77,13 +77,31 @@ TEST(TextEncoding, TurnsUtf8IntoCodePage437) {
        "dz"},  // Łódź
       {"Bucure\xC8\x99ti", "Bucuresti"},
       {"\xC5\x90r\xC3\xB6k", "Or\x94k"},
-      {"\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE", "?????"},  // another script
+      {"\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE", "Radio"},  // another script
       {"\xE2\x98\xBA", "?"},  // code page 437 shows it at a control code only
       {"\xE2\x82", "??"},     // a malformed sequence
       {"\xC2\xB0"
        "C",
        "\xF8"
        "C"},
+  };
+  for (auto [in, out] : cases) EXPECT_EQ(sked2dbf::to_cp437(in, TextEncoding::utf8), out) << in;
+}
+
+// Words of other scripts become Latin letters whole; "?" is left only for what has no
+// Latin form. They used to be all "?": "????? ??????".
+TEST(TextEncoding, OtherScriptsAreTransliterated) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE \xD0\xA0\xD0\xBE\xD1\x81\xD1\x81\xD0\xB8\xD0\xB8",
+       "Radio Rossii"},                                                // Радио России
+      {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "Moskva"},  // Москва
+      {"Radio \xD0\xA3\xD0\xBA\xD1\x80\xD0\xB0\xD1\x97\xD0\xBD\xD0\xB0",
+       "Radio Ukraina"},                                       // Україна
+      {"\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1", "Athena"},  // Αθήνα
+      {"\xE4\xB8\xAD\xE5\x9B\xBD", "zhong guo"},               // 中国
+      {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0-1 (\xC3\xA9t\xC3\xA9)",
+       "Moskva-1 (\x82t\x82)"},
+      {"\xE2\x98\xBA \xD0\x9C\xD0\xBE", "? Mo"},
   };
   for (auto [in, out] : cases) EXPECT_EQ(sked2dbf::to_cp437(in, TextEncoding::utf8), out) << in;
 }

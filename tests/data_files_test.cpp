@@ -114,7 +114,6 @@ TEST(DataFiles, EveryProgramRefusesImpostorsInPlaceOfItsFiles) {
         EXPECT_TRUE(testing_support::impostor_kept(t.directory.path(), file, kind));
         EXPECT_FALSE(t.has_file("SET-SWAP.intent"));
         EXPECT_FALSE(t.has_file("SWDB.DAT.new"));
-        platform::take_refused_files();
         ++cases;
       }
     }

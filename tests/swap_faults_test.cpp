@@ -148,4 +148,18 @@ TEST(SwapFaults, SelectorSaysWhenTheSwapDidNotHappen) {
   }
 }
 
+// A directory whose file system has no locks is worked on, but not without a word.
+TEST(SwapFaults, DirectoryThatCannotBeLockedIsSaidOnce) {
+  TestMachine t("ABC{Enter}");
+  lay_out_two_sets(t);
+  testing_support::fail_call(FaultyCall::flock, 1, ENOLCK);
+  EXPECT_EQ(t.run(dbselect::run_dbselect), "started WV");
+  testing_support::clear_call_faults();
+  ASSERT_FALSE(t.console.messages().empty());
+  EXPECT_EQ(t.console.messages().front(), common::no_lock_text);
+  EXPECT_EQ(t.console.messages().size(), 1u);
+  EXPECT_EQ(t.console.beep_count(), 1);
+  EXPECT_EQ(t.read_file("FILENAME.DAT"), bytes_of("ABC "));
+}
+
 }  // namespace

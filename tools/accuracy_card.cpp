@@ -101,7 +101,7 @@ std::string ratio_text(const std::optional<float>& ratio) {
 std::string figure_line(std::string_view label, std::size_t part, std::size_t whole,
                         const std::string& detail) {
   char text[160];
-  std::snprintf(text, sizeof text, "%-42.*s %s  (%s)\n", static_cast<int>(label.size()),
+  std::snprintf(text, sizeof text, "%-36.*s %s  (%s)\n", static_cast<int>(label.size()),
                 label.data(), percent(part, whole).c_str(), detail.c_str());
   return text;
 }
@@ -178,15 +178,15 @@ std::vector<CheckedHour> check_rows(const std::vector<MeasuredRow>& rows) {
 
 std::string card_headline(const AccuracyCard& card) {
   const std::size_t hours = card.muf_window.hours;
-  std::string text = std::to_string(hours) + " measured hours on " + std::to_string(card.rows) +
+  std::string text = std::to_string(hours) + " measured hours in " + std::to_string(card.rows) +
                      " rows of " + std::to_string(card.paths) + " paths (" +
-                     std::to_string(card.long_path_rows) + " rows on the long path)\n";
-  text += figure_line("Inside the window, lower limit < f <= MUF", card.muf_window.inside, hours,
+                     std::to_string(card.long_path_rows) + " on the long path)\n";
+  text += figure_line("Inside the window (lower < f <= MUF)", card.muf_window.inside, hours,
                       of_hours(card.muf_window.inside, hours));
   text += figure_line("Above the MUF", card.above_muf, hours, std::to_string(card.above_muf));
   text += figure_line("Below the lower limit", card.below_lower, hours,
                       std::to_string(card.below_lower));
-  text += figure_line("Inside lower limit < f <= upper curve", card.upper_window.inside, hours,
+  text += figure_line("Inside lower < f <= upper curve", card.upper_window.inside, hours,
                       std::to_string(card.upper_window.inside));
   text += "Above the MUF, f / MUF: median " + ratio_text(card.median_above_ratio) +
           ", 90th percentile " + ratio_text(card.p90_above_ratio) + "\n";

@@ -113,11 +113,11 @@ TEST(AccuracyCard, HeadlineStatesSharesOfAllHours) {
   };
   std::vector<tools::MeasuredRow> rows(1);
   EXPECT_EQ(tools::card_headline(tools::make_card(rows, hours)),
-            "3 measured hours on 1 rows of 1 paths (0 rows on the long path)\n"
-            "Inside the window, lower limit < f <= MUF   33.3 %  (1 of 3 hours)\n"
-            "Above the MUF                               33.3 %  (1)\n"
-            "Below the lower limit                       33.3 %  (1)\n"
-            "Inside lower limit < f <= upper curve       33.3 %  (1)\n"
+            "3 measured hours in 1 rows of 1 paths (0 on the long path)\n"
+            "Inside the window (lower < f <= MUF)  33.3 %  (1 of 3 hours)\n"
+            "Above the MUF                         33.3 %  (1)\n"
+            "Below the lower limit                 33.3 %  (1)\n"
+            "Inside lower < f <= upper curve       33.3 %  (1)\n"
             "Above the MUF, f / MUF: median 1.20, 90th percentile 1.20\n");
 }
 
@@ -127,7 +127,7 @@ TEST(AccuracyCard, ABandWithoutHoursHasNoShare) {
   EXPECT_NE(text.find("Above the MUF, f / MUF: median -, 90th percentile -\n"), std::string::npos);
   // The dash stands where the percentage's last digit would.
   std::string line = "  > 100";
-  line += std::string(40, ' ');
+  line += std::string(34, ' ');
   line += "-    (0 of 0 hours)\n";
   EXPECT_NE(text.find(line), std::string::npos) << text;
 }

@@ -16,16 +16,17 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# WV links Hamlib for the receiver, found through pkg-config; sked2dbf links ICU. The
+# programs alone (the demo, the packager's build) need no GoogleTest.
 # shellcheck disable=SC2034  # read by the scripts that source this file
-# The programs alone (the demo, the packager's build) need no GoogleTest.
-# shellcheck disable=SC2034
-program_build_packages=(cmake ninja-build g++ zlib1g-dev)
+program_build_packages=(cmake ninja-build g++ zlib1g-dev libicu-dev pkg-config libhamlib-dev)
 # shellcheck disable=SC2034
 build_packages=("${program_build_packages[@]}" libgtest-dev)
 # tmux drives the end-to-end tests; python3-dbf opens sked2dbf's update file as another
-# dBASE reader would.
+# dBASE reader would; libhamlib-utils has the rigctld and rigctl that WV's receiver tests
+# talk to.
 # shellcheck disable=SC2034
-test_packages=(tmux python3-dbf)
+test_packages=(tmux python3-dbf libhamlib-utils)
 # man-db checks the manual pages, dpkg-dev computes the Debian package's dependencies and
 # gives the hardening flags, lintian checks the package as Debian does.
 # shellcheck disable=SC2034

@@ -5,6 +5,7 @@
 
 #include "common/fixed_text.hpp"
 #include "platform/cp437.hpp"
+#include "wv/receiver_state_file.hpp"
 
 namespace wv {
 namespace {
@@ -58,6 +59,20 @@ PositionTexts position_texts(const common::GeoPosition& position) {
 propagation::SignedPosition model_position(const common::GeoPosition& position) {
   PositionTexts texts = position_texts(position);
   return propagation::parse_position(texts.latitude, texts.longitude);
+}
+
+bool write_transmitter_position(platform::Disk& disk, const common::BroadcastRecord& record,
+                                std::string& error) {
+  std::optional<common::GeoPosition> position = broadcast_transmitter(record);
+  if (!position) return true;
+  PositionTexts texts = position_texts(*position);
+  return change_receiver_state(
+      disk,
+      [&texts](common::ReceiverStateRecord& state) {
+        state.transmitter_latitude = texts.latitude;
+        state.transmitter_longitude = texts.longitude;
+      },
+      error);
 }
 
 }  // namespace wv

@@ -10,6 +10,7 @@
 
 #include "common/broadcast_record.hpp"
 #include "common/transmitter_sites.hpp"
+#include "platform/disk.hpp"
 #include "propagation/path_geometry.hpp"
 
 namespace wv {
@@ -31,5 +32,11 @@ PositionTexts position_texts(const common::GeoPosition& position);
 // The position as propchart's model takes it: from the position texts, so that a path
 // predicted here is the path propchart charts for the texts written into TEMP.DAT.
 propagation::SignedPosition model_position(const common::GeoPosition& position);
+
+// Writes the broadcast's transmitter into TEMP.DAT's transmitter position, where propchart's
+// plot dialog charts it; a broadcast without a position leaves the one there. False, with
+// `error`, when TEMP.DAT cannot be replaced.
+bool write_transmitter_position(platform::Disk& disk, const common::BroadcastRecord& record,
+                                std::string& error);
 
 }  // namespace wv

@@ -2,36 +2,50 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "common/broadcast_database.hpp"
 #include "common/fixed_text.hpp"
 #include "platform/cp437.hpp"
-#include "wv/on_air.hpp"
+#include "wv/broadcast_transmitter.hpp"
+#include "wv/on_now_list.hpp"
+#include "wv/path_settings.hpp"
+#include "wv/receiver_state_file.hpp"
+#include "wv/receiver_status_line.hpp"
+#include "wv/receiver_switches.hpp"
 #include "wv/wv_screen.hpp"
 
 namespace wv {
 namespace {
 
 constexpr Colour heading_foreground = Colour::light_cyan;
+constexpr Colour highlight_foreground = Colour::black, highlight_background = Colour::cyan;
 constexpr int first_list_row = 5;
 constexpr int rows_per_page = 19;  // rows 5 to 23
+constexpr int list_column = 3, list_width = 76;
 constexpr int message_row = 12;
+constexpr int receiver_row = 24;
+// The path column's place in a row, between the title and the notes.
+constexpr int path_offset = 48;
+constexpr std::size_t notes_width = 16;
 
 constexpr std::string_view title = "WV  -  ON THE AIR NOW";
-constexpr std::string_view headings = "MHz       Time       Title                      Notes";
-constexpr std::string_view paging_keys = "PgDn ] next page   PgUp [ previous page   Esc/Q menu";
-constexpr std::string_view menu_key = "Esc/Q menu";
+constexpr std::string_view headings =
+    "MHz       Time       Title                      Path        Notes";
+constexpr std::string_view paging_keys = "PgDn ] PgUp [ page  L long path  O open only  Esc/Q";
+constexpr std::string_view menu_key = "L long path  O open only  Esc/Q menu";
 constexpr std::string_view missing_database = "There is no broadcast database (SWDB.DAT) in use.";
 constexpr std::string_view empty_database = "The broadcast database (SWDB.DAT) is empty.";
 constexpr const char* day_names[] = {"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 struct OnNow {
-  bool database_found = false;
-  std::size_t database_records = 0;
-  std::vector<common::BroadcastRecord> on_air;
+  OnNowList list;
   platform::UtcTime now;
+  bool long_path = false;
+  bool only_open = false;
+  std::vector<std::size_t> shown;  // the rows of `list` on the screen, in order
+  std::string solar;               // the sunspot number and flux the paths were predicted with
 };
 
 std::string time_text(const platform::UtcTime& now) {
@@ -42,60 +56,134 @@ std::string time_text(const platform::UtcTime& now) {
   return text;
 }
 
-// Frequency, time, title and notes of a record, in the columns of the headings.
-std::string list_row(const common::BroadcastRecord& record) {
+// Frequency, time, title, path and notes of a record, in the columns of the headings.
+std::string list_row(const common::BroadcastRecord& record, const PathVerdict& path) {
   std::string time = record.start_time + (record.end_time == "    " ? "" : "-" + record.end_time);
   return record.freq_mhz + "  " + common::fixed_text(time, 9) + "  " + record.title + "  " +
-         record.notes;
+         common::fixed_text(path_column_text(path), path_column_width) + "  " +
+         common::fixed_text(record.notes, notes_width);
+}
+
+Colour path_foreground(PathState state) {
+  switch (state) {
+    case PathState::open:
+      return Colour::light_green;
+    case PathState::above_muf:
+      return Colour::light_red;
+    case PathState::absorbed:
+      return Colour::white;
+    case PathState::unknown:
+      break;
+  }
+  return text_foreground;
 }
 
 int page_count(const OnNow& on_now) {
-  int rows = static_cast<int>(on_now.on_air.size());
+  int rows = static_cast<int>(on_now.shown.size());
   return rows == 0 ? 1 : (rows + rows_per_page - 1) / rows_per_page;
 }
 
+int page_of(std::size_t highlight) { return static_cast<int>(highlight) / rows_per_page; }
+
 std::string message(const OnNow& on_now) {
-  if (!on_now.database_found) return std::string(missing_database);
-  if (on_now.database_records == 0) return std::string(empty_database);
+  if (!on_now.list.database_found) return std::string(missing_database);
+  if (on_now.list.database_records == 0) return std::string(empty_database);
   char text[80];
-  std::snprintf(text, sizeof text,
-                "Nothing in the broadcast database is on the air at %02d:%02d UTC.",
+  const char* what = on_now.list.on_air.empty() ? "is on the air" : "is open on its path";
+  std::snprintf(text, sizeof text, "Nothing in the broadcast database %s at %02d:%02d UTC.", what,
                 on_now.now.hour, on_now.now.minute);
   return text;
 }
 
-void draw_page(platform::Console& console, const OnNow& on_now, int page) {
+// A row in white on blue with its path in the colour of its state, or all in the highlight.
+void draw_list_row(platform::Console& console, const OnNow& on_now, std::size_t index,
+                   std::size_t highlight) {
+  int row = first_list_row + static_cast<int>(index) % rows_per_page;
+  std::size_t shown = on_now.shown[index];
+  const PathVerdict& path = on_now.list.paths[shown];
+  std::string text = common::fixed_text(list_row(on_now.list.on_air[shown], path), list_width);
+  if (index != highlight) {
+    write_in_colour(console, row, list_column, text_foreground, text);
+    write_in_colour(console, row, list_column + path_offset, path_foreground(path.state),
+                    text.substr(path_offset, path_column_width));
+    return;
+  }
+  console.color(highlight_foreground, highlight_background);
+  platform::write_at(console, row, list_column, text);
+  console.color(text_foreground, screen_background);
+}
+
+std::string path_heading(const OnNow& on_now) {
+  std::string heading(headings);
+  heading.replace(path_offset + 5, 2, on_now.long_path ? "LP" : "SP");
+  return heading;
+}
+
+std::string counter_text(const OnNow& on_now, int page) {
+  std::string count = on_now.only_open ? std::to_string(on_now.shown.size()) + " open of " +
+                                             std::to_string(on_now.list.on_air.size())
+                                       : std::to_string(on_now.shown.size()) + " on the air";
+  return count + "   Page " + std::to_string(page + 1) + " of " +
+         std::to_string(page_count(on_now));
+}
+
+void draw_head(platform::Console& console, const OnNow& on_now) {
   console.screen_text();
   console.color(text_foreground, screen_background);
   console.cls();
   write_in_colour(console, 2, 3, title_foreground, title);
+  write_in_colour(console, 2, 27, text_foreground, on_now.solar);
   std::string now = time_text(on_now.now);
   write_in_colour(console, 2, 79 - static_cast<int>(now.size()), title_foreground, now);
   write_in_colour(console, 3, 3, title_foreground,
                   std::string(76, platform::cp437::double_horizontal));
-  if (on_now.on_air.empty()) {
+}
+
+void draw_page(platform::Console& console, const OnNow& on_now, std::size_t highlight) {
+  int page = page_of(highlight);
+  draw_head(console, on_now);
+  if (on_now.shown.empty()) {
     write_in_colour(console, message_row, 3, text_foreground, message(on_now));
     write_in_colour(console, 25, 1, text_foreground, menu_key);
     return;
   }
-  write_in_colour(console, 4, 3, heading_foreground, headings);
+  write_in_colour(console, 4, 3, heading_foreground, path_heading(on_now));
   std::size_t first = static_cast<std::size_t>(page * rows_per_page);
-  for (int row = 0; row < rows_per_page && first + row < on_now.on_air.size(); ++row) {
-    write_in_colour(console, first_list_row + row, 3, text_foreground,
-                    list_row(on_now.on_air[first + static_cast<std::size_t>(row)]));
-  }
-  std::string counter = std::to_string(on_now.on_air.size()) + " on the air   Page " +
-                        std::to_string(page + 1) + " of " + std::to_string(page_count(on_now));
+  std::size_t end = std::min(first + rows_per_page, on_now.shown.size());
+  for (std::size_t index = first; index < end; ++index)
+    draw_list_row(console, on_now, index, highlight);
+  std::string counter = counter_text(on_now, page);
   write_in_colour(console, 25, 1, text_foreground, paging_keys);
   write_in_colour(console, 25, 81 - static_cast<int>(counter.size()), text_foreground, counter);
 }
 
-bool is_next_page_key(const std::string& key) {
-  return platform::is_key(key, ']') || key == std::string{'\0', platform::scan_page_down};
+bool is_scan_key(const std::string& key, char scan) { return key == std::string{'\0', scan}; }
+
+// Where a key moves the highlight among `count` broadcasts; other keys leave it.
+std::size_t moved_highlight(const std::string& key, std::size_t highlight, std::size_t count) {
+  if (count == 0) return highlight;
+  std::size_t last = count - 1;
+  if (platform::is_key(key, ']') || is_scan_key(key, platform::scan_page_down))
+    return std::min(highlight + rows_per_page, last);
+  if (platform::is_key(key, '[') || is_scan_key(key, platform::scan_page_up))
+    return highlight < rows_per_page ? 0 : highlight - rows_per_page;
+  if (is_scan_key(key, platform::scan_down)) return std::min(highlight + 1, last);
+  if (is_scan_key(key, platform::scan_up)) return highlight == 0 ? 0 : highlight - 1;
+  if (is_scan_key(key, platform::scan_home)) return 0;
+  if (is_scan_key(key, platform::scan_end)) return last;
+  return highlight;
 }
 
-bool is_previous_page_key(const std::string& key) {
-  return platform::is_key(key, '[') || key == std::string{'\0', platform::scan_page_up};
+// Names the station in TEMP.DAT and tunes the receiver to it, then leaves its transmitter
+// (where known) in TEMP.DAT for propchart's chart; a beep when one of them fails.
+void listen_to(platform::Machine& machine, ReceiverMonitor* receiver,
+               const common::BroadcastRecord& broadcast) {
+  std::string error;
+  bool named = write_station_name(machine.disk, broadcast.title, error);
+  std::optional<TuneRequest> request = tune_request_of(broadcast);
+  if (receiver != nullptr && request) receiver->tune(*request);
+  bool placed = write_transmitter_position(machine.disk, broadcast, error);
+  if (!named || !placed || (receiver != nullptr && !request)) machine.console.beep();
 }
 
 bool is_leave_key(const std::string& key) {
@@ -107,49 +195,77 @@ bool same_minute(const platform::UtcTime& a, const platform::UtcTime& b) {
          a.minute == b.minute;
 }
 
-// The broadcasts on the air at `now`; the page stays where it was when there are still
-// that many pages.
-void set_time(OnNow& on_now, const std::vector<common::BroadcastRecord>& records,
-              const platform::UtcTime& now, int& page) {
-  on_now.now = now;
-  on_now.on_air = on_air(records, now);
-  page = std::min(page, page_count(on_now) - 1);
+void clamp_highlight(const OnNow& on_now, std::size_t& highlight) {
+  highlight = on_now.shown.empty() ? 0 : std::min(highlight, on_now.shown.size() - 1);
 }
 
-// Waits for a key, looking at the clock once a second: a new minute redraws the screen
-// with what is on the air then. Idle, the wait sleeps in the pause, not in a loop.
-std::string next_key(platform::Console& console, OnNow& on_now,
-                     const std::vector<common::BroadcastRecord>& records, int& page) {
+// The broadcasts on the air at `now` with their paths; the highlight stays on its row
+// while there are still that many.
+void set_time(platform::Machine& machine, OnNow& on_now, const platform::UtcTime& now,
+              std::size_t& highlight) {
+  on_now.now = now;
+  on_now.list = list_on_now(machine.disk, now);
+  predict_paths(on_now.list, path_settings(machine, now, on_now.long_path ? 1.0f : 0.0f));
+  on_now.shown = shown_rows(on_now.list, on_now.only_open);
+  on_now.solar = solar_summary(machine.disk);
+  clamp_highlight(on_now, highlight);
+}
+
+// L predicts the other path, O shows only the open broadcasts or all again. False for
+// any other key.
+bool changed_view(platform::Machine& machine, const std::string& key, OnNow& on_now,
+                  std::size_t& highlight) {
+  if (platform::is_letter_key(key, 'L')) {
+    on_now.long_path = !on_now.long_path;
+    predict_paths(on_now.list,
+                  path_settings(machine, on_now.now, on_now.long_path ? 1.0f : 0.0f));
+  } else if (!platform::is_letter_key(key, 'O')) {
+    return false;
+  } else {
+    on_now.only_open = !on_now.only_open;
+  }
+  on_now.shown = shown_rows(on_now.list, on_now.only_open);
+  highlight = 0;
+  return true;
+}
+
+// Waits for a key, keeping the receiver's line current and looking at the clock between
+// looks for a key: a new minute redraws the screen with what is on the air then.
+std::string next_key(platform::Machine& machine, ReceiverStatusLine& status, OnNow& on_now,
+                     std::size_t& highlight) {
+  platform::Console& console = machine.console;
   while (true) {
     std::string key = console.inkey();
     if (!key.empty()) return key;
-    console.pause_seconds(1);
+    status.idle(console);
     platform::UtcTime now = console.utc_now();
     if (same_minute(now, on_now.now)) continue;
-    set_time(on_now, records, now, page);
-    draw_page(console, on_now, page);
+    set_time(machine, on_now, now, highlight);
+    draw_page(console, on_now, highlight);
+    status.draw(console);
   }
 }
 
 }  // namespace
 
-void show_on_now(platform::Machine& machine) {
+void show_on_now(platform::Machine& machine, ReceiverMonitor* receiver) {
   OnNow on_now;
-  std::vector<common::BroadcastRecord> records;
-  on_now.database_found = common::read_broadcast_database(machine.disk, records);
-  on_now.database_records = records.size();
-  int page = 0;
-  set_time(on_now, records, machine.console.utc_now(), page);
-  draw_page(machine.console, on_now, page);
+  std::size_t highlight = 0;
+  set_time(machine, on_now, machine.console.utc_now(), highlight);
+  ReceiverStatusLine status(receiver, receiver_row, list_column, list_width);
+  draw_page(machine.console, on_now, highlight);
+  status.draw(machine.console);
   while (true) {
-    std::string key = next_key(machine.console, on_now, records, page);
+    std::string key = next_key(machine, status, on_now, highlight);
     if (is_leave_key(key)) return;
-    int next = page;
-    if (is_next_page_key(key) && page + 1 < page_count(on_now)) next = page + 1;
-    if (is_previous_page_key(key) && page > 0) next = page - 1;
-    if (next == page) continue;
-    page = next;
-    draw_page(machine.console, on_now, page);
+    bool redraw = changed_view(machine, key, on_now, highlight);
+    if (platform::is_key(key, platform::key_enter) && !on_now.shown.empty())
+      listen_to(machine, receiver, on_now.list.on_air[on_now.shown[highlight]]);
+    std::size_t next = moved_highlight(key, highlight, on_now.shown.size());
+    if (next == highlight && !redraw) continue;
+    highlight = next;
+    draw_page(machine.console, on_now, highlight);
+    status.draw(machine.console);
   }
 }
 

@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "common/broadcast_record.hpp"
+#include "common/config_record.hpp"
+#include "common/fixed_text.hpp"
+#include "common/receiver_state_record.hpp"
 #include "tests/support/test_machine.hpp"
+#include "wv/broadcast_transmitter.hpp"
+#include "wv/path_column.hpp"
+#include "wv/path_settings.hpp"
 #include "wv/wv_menu.hpp"
 
 namespace {
@@ -52,19 +61,31 @@ TEST(OnNowScreen, NOnTheMenuListsWhatIsOnTheAirSortedByFrequency) {
                         broadcast("07.21500", "Voice of the P ,USA", "1800", "0030")});
   EXPECT_EQ(test.run(run_wv), "out of keys");
   EXPECT_EQ(row(test, 2),
-            "  WV  -  ON THE AIR NOW                              Wed 2026-12-30  18:40 UTC  ");
-  EXPECT_EQ(row(test, 4).substr(2, 53), "MHz       Time       Title                      Notes");
-  EXPECT_EQ(row(test, 5),
-            "  06.02000  1830-1900  Radio Lage Lan ,HOL        SPANISH   ; Noblejas     "
-            "     ");
+            "  WV  -  ON THE AIR NOW   SSN 0 flux ?               Wed 2026-12-30  18:40 UTC  ");
+  EXPECT_EQ(row(test, 4).substr(2, 65),
+            "MHz       Time       Title                      Path SP     Notes");
+  // The path of each row is its verdict, between the title and the notes cut to 16.
+  wv::PathPredictor predictor(
+      wv::path_settings(test.machine, *platform::parse_utc_time("2026-12-30T18:40"), 0));
+  std::string path = common::fixed_text(
+      wv::path_column_text(predictor.verdict(broadcast("06.02000", "Radio Lage Lan ,HOL", "", ""))),
+      10);
+  EXPECT_EQ(row(test, 5), "  06.02000  1830-1900  Radio Lage Lan ,HOL        " + path +
+                              "  SPANISH   ; Nobl  ");
+  EXPECT_NE(path.substr(0, 1), "?");
   EXPECT_EQ(row(test, 6).substr(2, 20), "07.21500  1800-0030 ");
   EXPECT_EQ(row(test, 7).substr(2, 20), "09.89500  1830-1900 ");
   EXPECT_EQ(row(test, 8), std::string(80, ' '));
-  EXPECT_EQ(row(test, 25).substr(0, 53), "PgDn ] next page   PgUp [ previous page   Esc/Q menu ");
+  EXPECT_EQ(row(test, 25).substr(0, 52), "PgDn ] PgUp [ page  L long path  O open only  Esc/Q ");
   EXPECT_EQ(row(test, 25).substr(54), "3 on the air   Page 1 of 1");
   EXPECT_EQ(test.console.cell(2, 3).foreground, 14);
-  EXPECT_EQ(test.console.cell(5, 3).foreground, 15);
-  EXPECT_EQ(test.console.cell(5, 3).background, 1);
+  // The first broadcast has the highlight, across the list's width; the others do not.
+  EXPECT_EQ(test.console.cell(5, 3).foreground, 0);
+  EXPECT_EQ(test.console.cell(5, 3).background, 3);
+  EXPECT_EQ(test.console.cell(5, 78).background, 3);
+  EXPECT_EQ(test.console.cell(5, 79).background, 1);
+  EXPECT_EQ(test.console.cell(6, 3).foreground, 15);
+  EXPECT_EQ(test.console.cell(6, 3).background, 1);
   EXPECT_EQ(test.files(), std::vector<std::string>{"SWDB.DAT"});
 }
 
@@ -132,6 +153,48 @@ TEST(OnNowScreen, ANewMinuteRedrawsTheScreen) {
   }
 }
 
+// The rows of the list that show the highlight (black on cyan).
+std::vector<int> highlighted_rows(const TestMachine& test) {
+  std::vector<int> rows;
+  for (int number = 5; number <= 23; ++number) {
+    if (test.console.cell(number, 3).background == 3) rows.push_back(number);
+  }
+  return rows;
+}
+
+TEST(OnNowScreen, TheHighlightFollowsTheCursorAndPagingKeys) {
+  std::vector<common::BroadcastRecord> records;
+  for (int i = 0; i < 45; ++i) {
+    char freq[16];
+    std::snprintf(freq, sizeof freq, "%08.5f", 5.0 + 0.1 * i);
+    records.push_back(broadcast(freq, "Station " + std::to_string(i), "0000", "2400"));
+  }
+  struct Case {
+    const char* keys;
+    int row;
+    const char* first_on_page;
+  };
+  const Case cases[] = {
+      {"", 5, "05.00000"},
+      {"{Down}{Down}", 7, "05.00000"},
+      {"{Down}{Up}{Up}", 5, "05.00000"},  // nothing above the first
+      {"{Down}]", 6, "06.90000"},         // a page down keeps the row on the page
+      {"{Down}][", 6, "05.00000"},
+      {"{End}", 11, "08.80000"},          // the 45th of 19 a page
+      {"{End}{Down}", 11, "08.80000"},    // nothing below the last
+      {"]]]", 11, "08.80000"},            // a page down from the last page goes to the last
+      {"{End}{Home}", 5, "05.00000"},
+      {"x{PgDn}{Up}", 23, "05.00000"},  // back up from the first row of page 2
+  };
+  for (const Case& c : cases) {
+    TestMachine test(std::string("N") + c.keys);
+    write_database(test, records);
+    EXPECT_EQ(test.run(run_wv), "out of keys") << c.keys;
+    EXPECT_EQ(highlighted_rows(test), std::vector<int>{c.row}) << c.keys;
+    EXPECT_EQ(row(test, 5).substr(2, 8), c.first_on_page) << c.keys;
+  }
+}
+
 TEST(OnNowScreen, SaysWhenThereIsNothingToShow) {
   struct Case {
     bool database;
@@ -151,11 +214,166 @@ TEST(OnNowScreen, SaysWhenThereIsNothingToShow) {
     if (c.database) write_database(test, c.records);
     EXPECT_EQ(test.run(run_wv), "out of keys");
     EXPECT_EQ(row(test, 12).substr(2, std::string_view(c.message).size()), c.message);
-    EXPECT_EQ(row(test, 25).substr(0, 11), "Esc/Q menu ");
+    EXPECT_EQ(row(test, 25).substr(0, 37), "L long path  O open only  Esc/Q menu ");
     EXPECT_EQ(row(test, 4), std::string(80, ' '));
     // WV only reads: a missing database is not created.
     EXPECT_EQ(test.has_file("SWDB.DAT"), c.database) << c.message;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A receiver in Kansas (COM.DAT) and the sunspot number of a flux of 150 (TEMP.DAT).
+void write_station(TestMachine& test) {
+  common::ConfigRecord config = common::decode_config({});
+  config.receiver_latitude = " 39\xF8 06' N";
+  config.receiver_longitude = "094\xF8 38' W";
+  auto config_bytes = common::encode_config(config);
+  test.write_file("COM.DAT", {config_bytes.begin(), config_bytes.end()});
+  common::ReceiverStateRecord state = common::decode_receiver_state({});
+  state.sunspot_number = 104.96f;
+  state.solar_flux_text = "150";
+  auto state_bytes = common::encode_receiver_state(state);
+  test.write_file("TEMP.DAT", {state_bytes.begin(), state_bytes.end()});
+}
+
+common::BroadcastRecord from_site(float mhz, const char* itu, const char* site) {
+  char freq[16];
+  std::snprintf(freq, sizeof freq, "%08.5f", static_cast<double>(mhz));
+  common::BroadcastRecord r = broadcast(freq, common::fixed_text("Albion World R", 14) + " ," + itu,
+                                        "1800", "1900");
+  r.detail_2 = common::fixed_text(site, 10);
+  return r;
+}
+
+const char* const evening = "2026-12-30T18:40";
+
+wv::PathSettings evening_settings(TestMachine& test, float long_path) {
+  return wv::path_settings(test.machine, *platform::parse_utc_time(evening), long_path);
+}
+
+// One broadcast of each state from Woofferton, at frequencies around its window, and one
+// whose transmitter is unknown.
+std::vector<common::BroadcastRecord> window_records(const propagation::HourCurves& curves) {
+  return {from_site(curves.lower_mhz * 0.5f, "G", "Woofferton"),
+          from_site((curves.lower_mhz + curves.muf_mhz) / 2, "G", "Woofferton"),
+          from_site(curves.muf_mhz + 3, "G", "Woofferton"),
+          from_site(curves.muf_mhz + 4, "XYZ", "")};
+}
+
+propagation::HourCurves woofferton_curves(wv::PathPredictor& predictor) {
+  return predictor.curves(wv::model_position({52.31f, -2.72f}));
+}
+
+TEST(OnNowScreen, PathColumnShowsEachBroadcastsWindowInItsColour) {
+  TestMachine test("N");
+  at_time(test, evening);
+  write_station(test);
+  wv::PathPredictor predictor(evening_settings(test, 0));
+  propagation::HourCurves curves = woofferton_curves(predictor);
+  ASSERT_GT(curves.lower_mhz, 1.0f);
+  write_database(test, window_records(curves));
+  EXPECT_EQ(test.run(run_wv), "out of keys");
+  EXPECT_EQ(row(test, 2).substr(26, 19), "SSN 104.96 flux 150");
+  char muf[16];
+  std::snprintf(muf, sizeof muf, "%.1f", static_cast<double>(curves.muf_mhz));
+  struct Expected {
+    int row;
+    std::string path;
+    int foreground;  // of the path cell off the highlight
+  };
+  const Expected expected[] = {{5, "absorbed", 0},
+                               {6, std::string("open ") + muf, 10},
+                               {7, std::string("MUF ") + muf, 12},
+                               {8, "?", 15}};
+  for (const Expected& e : expected) {
+    EXPECT_EQ(row(test, e.row).substr(50, 10), common::fixed_text(e.path, 10)) << e.row;
+    if (e.row != 5) {
+      EXPECT_EQ(test.console.cell(e.row, 51).foreground, e.foreground) << e.row;
+    }
+  }
+  EXPECT_EQ(test.console.cell(6, 3).foreground, 15);  // the rest of the row stays white
+}
+
+TEST(OnNowScreen, LTogglesTheLongPathAndOShowsOnlyTheOpenOnes) {
+  TestMachine setup;
+  at_time(setup, evening);
+  write_station(setup);
+  wv::PathPredictor short_path(evening_settings(setup, 0));
+  wv::PathPredictor long_path(evening_settings(setup, 1));
+  std::vector<common::BroadcastRecord> records = window_records(woofferton_curves(short_path));
+  struct Case {
+    const char* keys;
+    const char* heading;
+    bool long_path;
+    std::size_t shown;
+    const char* counter;
+  };
+  const std::size_t open_short = 1;
+  std::size_t open_long = 0;
+  for (const auto& r : records) open_long += long_path.verdict(r).state == wv::PathState::open;
+  const std::string long_counter = std::to_string(open_long) + " open of 4";
+  const Case cases[] = {
+      {"N", "Path SP", false, 4, "4 on the air"},
+      {"NL", "Path LP", true, 4, "4 on the air"},
+      {"NLL", "Path SP", false, 4, "4 on the air"},
+      {"NO", "Path SP", false, open_short, "1 open of 4"},
+      {"NOO", "Path SP", false, 4, "4 on the air"},
+      {"NOL", "Path LP", true, open_long, long_counter.c_str()},
+  };
+  for (const Case& c : cases) {
+    TestMachine test(c.keys);
+    at_time(test, evening);
+    write_station(test);
+    write_database(test, records);
+    EXPECT_EQ(test.run(run_wv), "out of keys");
+    if (c.shown > 0) {
+      EXPECT_EQ(row(test, 4).substr(50, 7), c.heading) << c.keys;
+    }
+    if (c.shown == 0) {
+      EXPECT_EQ(row(test, 12).substr(2, 67),
+                "Nothing in the broadcast database is open on its path at 18:40 UTC.")
+          << c.keys;
+    } else {
+      EXPECT_NE(row(test, 25).find(c.counter), std::string::npos) << c.keys << ": " << row(test, 25);
+    }
+    wv::PathPredictor& predictor = c.long_path ? long_path : short_path;
+    for (std::size_t i = 0; i < c.shown; ++i) {
+      int screen_row_number = 5 + static_cast<int>(i);
+      std::string freq = row(test, screen_row_number).substr(2, 8);
+      auto record = std::find_if(records.begin(), records.end(),
+                                 [&](const auto& r) { return r.freq_mhz == freq; });
+      ASSERT_NE(record, records.end()) << c.keys << " " << freq;
+      wv::PathVerdict verdict = predictor.verdict(*record);
+      if (c.shown != 4) {
+        EXPECT_EQ(verdict.state, wv::PathState::open) << c.keys;
+      }
+      EXPECT_EQ(row(test, screen_row_number).substr(50, 10),
+                common::fixed_text(wv::path_column_text(verdict), 10))
+          << c.keys;
+    }
+    EXPECT_EQ(row(test, 5 + static_cast<int>(c.shown)), std::string(80, ' ')) << c.keys;
+  }
+}
+
+// Enter leaves the station and its transmitter in TEMP.DAT, where propchart charts it; a
+// broadcast whose transmitter is unknown leaves the position there.
+TEST(OnNowScreen, EnterLeavesTheTransmitterInTemp) {
+  TestMachine test("N{Down}{Enter}{Down}{Down}{Enter}");
+  at_time(test, evening);
+  write_station(test);
+  wv::PathPredictor predictor(evening_settings(test, 0));
+  write_database(test, window_records(woofferton_curves(predictor)));
+  EXPECT_EQ(test.run(run_wv), "out of keys");
+  common::ReceiverStateRecord state = common::decode_receiver_state(test.read_file("TEMP.DAT"));
+  wv::PositionTexts woofferton = wv::position_texts({52.31f, -2.72f});
+  EXPECT_EQ(state.transmitter_latitude, woofferton.latitude);
+  EXPECT_EQ(state.transmitter_longitude, woofferton.longitude);
+  EXPECT_EQ(state.station_name, common::fixed_text("Albion World R ,XYZ", 25));
+  EXPECT_EQ(state.sunspot_number, 104.96f);
+  EXPECT_EQ(test.console.beep_count(), 0);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/receiver_status_code.hpp"
 #include "platform/replacing_file.hpp"
+#include "wv/receiver_switches.hpp"
 
 namespace wv {
 namespace {
@@ -47,6 +49,21 @@ bool change_receiver_state(platform::Disk& disk, const ReceiverStateChange& chan
                  file.commit();
   if (!written) error = file.error();
   return written;
+}
+
+bool write_receiver_status(platform::Disk& disk, const ReceiverSnapshot& snapshot,
+                           std::string& error) {
+  if (snapshot.link != ReceiverSnapshot::Link::answering ||
+      !frequency_in_status_range(snapshot.reading.frequency_hz))
+    return true;
+  std::string text = common::encode_receiver_status(switches_of(snapshot.reading));
+  return change_receiver_state(
+      disk, [&](common::ReceiverStateRecord& record) { record.status_text = text; }, error);
+}
+
+bool write_station_name(platform::Disk& disk, const std::string& title, std::string& error) {
+  return change_receiver_state(
+      disk, [&](common::ReceiverStateRecord& record) { record.station_name = title; }, error);
 }
 
 }  // namespace wv

@@ -9,6 +9,7 @@
 
 #include "common/receiver_state_record.hpp"
 #include "platform/disk.hpp"
+#include "wv/receiver_monitor.hpp"
 
 namespace wv {
 
@@ -19,5 +20,14 @@ using ReceiverStateChange = std::function<void(common::ReceiverStateRecord&)>;
 // file as it was, when it cannot be read or replaced.
 bool change_receiver_state(platform::Disk& disk, const ReceiverStateChange& change,
                            std::string& error);
+
+// Writes the receiver's state into status_text while it answers with a frequency the text
+// can carry; otherwise TEMP.DAT stays as it is (propchart shows the last known state).
+// False, with `error`, when the file cannot be replaced.
+bool write_receiver_status(platform::Disk& disk, const ReceiverSnapshot& snapshot,
+                           std::string& error);
+
+// Writes the title of the broadcast being listened to into station_name.
+bool write_station_name(platform::Disk& disk, const std::string& title, std::string& error);
 
 }  // namespace wv

@@ -5,6 +5,9 @@
 
 #include "platform/cp437.hpp"
 #include "wv/on_now_screen.hpp"
+#include "wv/receiver_state_file.hpp"
+#include "wv/receiver_status_line.hpp"
+#include "wv/solar_data.hpp"
 #include "wv/wv_screen.hpp"
 
 namespace wv {
@@ -36,6 +39,8 @@ constexpr char on_now_key = 'N';
 constexpr int note_row = 24;
 constexpr int prompt_row = 25;
 constexpr std::string_view prompt = "Press 1, 2, 3, 4, N or Q";
+// The receiver's line stands on the prompt row, right of the prompt.
+constexpr int receiver_column = 27, receiver_width = 54;
 
 void write_entry(platform::Console& console, int row, char key, std::string_view name,
                  std::string_view description) {
@@ -66,9 +71,18 @@ void draw_menu(platform::Console& console) {
   place_cursor_after_prompt(console);
 }
 
-void show_note(platform::Console& console, const std::string& note) {
-  write_in_colour(console, note_row, 14, note_foreground, note);
+void show_note(platform::Console& console, const std::string& note,
+               Colour foreground = note_foreground) {
+  write_in_colour(console, note_row, 14, foreground, note.substr(0, 66));
   place_cursor_after_prompt(console);
+}
+
+// The menu with the line about today's solar flux under it.
+void draw_menu(platform::Console& console, const SolarNote& solar) {
+  draw_menu(console);
+  if (!solar.text.empty()) {
+    show_note(console, solar.text, solar.refused ? note_foreground : text_foreground);
+  }
 }
 
 const MenuEntry* entry_for(const std::string& key) {
@@ -78,30 +92,61 @@ const MenuEntry* entry_for(const std::string& key) {
   return nullptr;
 }
 
+// The receiver's last state goes into TEMP.DAT as WV ends, and the link is closed; a file
+// that cannot be written is no reason to keep the listener from the program asked for.
+// The status line leaves the screen, which the next program draws over.
+void leave_receiver_state(platform::Machine& machine, ReceiverStatusLine& status,
+                          ReceiverMonitor* receiver) {
+  status.clear(machine.console);
+  if (receiver == nullptr) return;
+  receiver->stop();
+  std::string error;
+  write_receiver_status(machine.disk, receiver->snapshot(), error);
+}
+
 }  // namespace
 
-int run_wv(platform::Machine& machine) {
+int run_wv(platform::Machine& machine) { return run_wv(machine, nullptr); }
+
+int run_wv(platform::Machine& machine, ReceiverMonitor* receiver) {
+  return run_wv(machine, receiver, std::nullopt);
+}
+
+int run_wv(platform::Machine& machine, ReceiverMonitor* receiver,
+           const std::optional<std::filesystem::path>& solar_file) {
   platform::Console& console = machine.console;
-  draw_menu(console);
+  ReceiverStatusLine status(receiver, prompt_row, receiver_column, receiver_width);
+  SolarNote solar = take_solar_data(machine, solar_file);
+  draw_menu(console, solar);
+  status.draw(console);
   while (true) {
-    std::string key = console.wait_key();
-    if (platform::is_letter_key(key, 'Q')) return 0;
+    std::string key = status.wait_key(console);
+    if (platform::is_letter_key(key, 'Q')) {
+      leave_receiver_state(machine, status, receiver);
+      return 0;
+    }
     if (platform::is_letter_key(key, on_now_key)) {
-      show_on_now(machine);
-      draw_menu(console);
+      show_on_now(machine, receiver);
+      draw_menu(console, solar);
+      status.draw(console);
       continue;
     }
     const MenuEntry* entry = entry_for(key);
     if (entry == nullptr) continue;
     if (entry->returns_here) {
+      status.clear(console);
       bool ran = machine.programs.run_and_wait(entry->program);
-      draw_menu(console);
+      draw_menu(console, solar);
+      status.draw(console);
       if (!ran) {
         console.beep();
         show_note(console, std::string("Cannot start ") + entry->program + ".");
       }
       continue;
     }
+    leave_receiver_state(machine, status, receiver);
+    // The program draws over the menu's rows; the note below them goes first.
+    platform::blank_row(console, note_row);
     machine.programs.start_in_place(entry->program);
     return 0;
   }

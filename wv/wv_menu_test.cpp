@@ -69,3 +69,40 @@ TEST(WvMenu, SaysSoWhenAProgramCannotStart) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::string_view solar_table =
+    ":Product: Daily Solar Data            DSD.txt\n"
+    "#  Date     10.7cm Number  Hemis. Regions Field  Flux   C  M  X  S  1  2  3\n"
+    "2026 12 29  148   103  520  1  -999  B5.2  3  0  0  4  0  0  0\n";
+
+// The day's flux reaches TEMP.DAT as WV starts; the menu names its day, and a file that is
+// refused is named in the note's colour; the note goes before a program draws over the menu.
+TEST(WvMenu, TakesTheSolarDataFileAndSaysSo) {
+  struct Case {
+    std::string_view file;
+    const char* note;
+    int foreground;
+  };
+  const Case cases[] = {
+      {solar_table, "Solar flux 148 of 2026-12-29 from DSD.TXT", 15},
+      {"<html><body>502 Bad Gateway</body></html>\n",
+       "Solar data refused: DSD.TXT is no daily solar data (line 1)", 12},
+  };
+  for (const Case& c : cases) {
+    TestMachine test("q");
+    test.console.set_clock(*platform::parse_utc_time("2026-12-30T18:40"));
+    test.write_file("DSD.TXT", testing_support::bytes_of(c.file));
+    EXPECT_EQ(test.run(wv::run_wv), "returned");
+    EXPECT_EQ(screen_row(test.console, 24).substr(13, std::string_view(c.note).size()), c.note);
+    EXPECT_EQ(test.console.cell(24, 14).foreground, c.foreground) << c.note;
+    EXPECT_EQ(test.has_file("TEMP.DAT"), c.foreground == 15) << c.note;
+  }
+  TestMachine start("2");
+  start.write_file("DSD.TXT", testing_support::bytes_of(solar_table));
+  EXPECT_EQ(start.run(wv::run_wv), "started dbimport");
+  EXPECT_EQ(screen_row(start.console, 24), std::string(80, ' '));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -18,6 +19,10 @@ namespace {
 // The kitty images: the whole picture, and over it the latest changed part (sent again
 // under the same id, so that only one is ever kept).
 constexpr int whole_image_id = 1;
+// How long the rest of an overlong answer may pause, and how much of the terminal's
+// answers is read at most.
+constexpr int answer_rest_milliseconds = 50;
+constexpr std::size_t largest_answers = 1 << 20;
 constexpr int patch_image_id = 2;
 
 PixelSize current_cell_size(const TerminalAnswers& answers) {
@@ -40,12 +45,16 @@ TerminalAnswers ask_terminal(std::string& input) {
   auto deadline = Clock::now() + std::chrono::milliseconds(answer_wait_milliseconds);
   std::string answered;
   ScannedAnswers scanned;
-  while (!scanned.answers.device_attributes) {
+  // After the wait, the rest of an answer too long to be believed is still read and
+  // dropped while it keeps coming, so that it is not taken for keys; up to a bound.
+  while ((!scanned.answers.device_attributes || scanned.cut_off) &&
+         answered.size() < largest_answers) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    int wait = static_cast<int>(left.count());
+    if (scanned.cut_off) wait = std::max(wait, answer_rest_milliseconds);
     pollfd terminal{STDIN_FILENO, POLLIN, 0};
-    if (left.count() <= 0 || poll_descriptors(&terminal, 1, static_cast<int>(left.count())) <= 0)
-      break;
-    char bytes[256];
+    if (wait <= 0 || poll_descriptors(&terminal, 1, wait) <= 0) break;
+    char bytes[4096];
     ssize_t got = read_some(STDIN_FILENO, bytes, sizeof bytes);
     if (got <= 0) break;
     answered.append(bytes, static_cast<std::size_t>(got));
@@ -57,11 +66,9 @@ TerminalAnswers ask_terminal(std::string& input) {
 
 void ChartImages::choose(std::string& input) {
   if (drawing_) return;
-  std::optional<ChartDrawing> setting =
-      chart_drawing_named(std::getenv(std::string(chart_drawing_variable).c_str()));
-  answers_ = chart_drawing_needs_answers(setting, linux_console_) ? ask_terminal(input)
-                                                                  : TerminalAnswers{};
-  drawing_ = choose_chart_drawing(setting, answers_, current_cell_size(answers_), characters_);
+  answers_ = chart_drawing_needs_answers(setting_, linux_console_) ? ask_terminal(input)
+                                                                   : TerminalAnswers{};
+  drawing_ = choose_chart_drawing(setting_, answers_, current_cell_size(answers_), characters_);
 }
 
 ImageFlush ChartImages::flush(const Screen& screen, bool cleared, std::string& input) {

@@ -30,9 +30,10 @@ struct ImageFlush {
 
 class ChartImages {
  public:
-  // `characters`: the character-cell drawing of this terminal, where no image is shown.
-  ChartImages(bool linux_console, ChartDrawing characters)
-      : linux_console_(linux_console), characters_(characters) {}
+  // `characters`: the character-cell drawing of this terminal, where no image is shown;
+  // `setting`: the drawing the user asked for (SUITE_CHART), if any.
+  ChartImages(bool linux_console, ChartDrawing characters, std::optional<ChartDrawing> setting)
+      : linux_console_(linux_console), characters_(characters), setting_(setting) {}
 
   // What a flush of `screen` sends for images; `cleared` says the terminal's screen was
   // cleared. The first flush of the graphics screen chooses the drawing, asking the
@@ -51,6 +52,7 @@ class ChartImages {
 
   bool linux_console_;
   ChartDrawing characters_;
+  std::optional<ChartDrawing> setting_;
   std::optional<ChartDrawing> drawing_;
   TerminalAnswers answers_;
   ImageLayout layout_;

@@ -9,8 +9,12 @@ namespace {
 constexpr char escape = 0x1B;
 constexpr char terminal_delete = 0x7F;  // what most terminals send for Backspace
 constexpr char line_feed = 0x0A;
-// Longer than any sequence of a key; a CSI that runs on past it is noise.
-constexpr std::size_t longest_sequence = 16;
+// Longer than any sequence of a key or any answer of a terminal (a late answer to the
+// chart's queries is dropped whole as well); a sequence that runs on past it is noise.
+constexpr std::size_t longest_sequence = 256;
+// The string terminator that ends an application program command (ESC _ ... ESC \), in
+// which the kitty graphics answer comes.
+constexpr std::string_view string_terminator = "\x1B\\";
 
 // A control byte (an Esc above all) breaks off a sequence and begins the next key.
 bool is_control(char byte) { return static_cast<unsigned char>(byte) < 0x20; }
@@ -94,12 +98,22 @@ DecodedInput control_sequence(std::string_view bytes, bool input_paused) {
   return dropped(consumed);
 }
 
+// ESC _ ... ESC \: no key sends it, but a terminal's graphics answer that comes after the
+// wait for it ended does. Dropped whole.
+DecodedInput application_command(std::string_view bytes, bool input_paused) {
+  std::size_t end = bytes.find(string_terminator, 2);
+  if (end != std::string_view::npos) return dropped(end + string_terminator.size());
+  if (bytes.size() >= longest_sequence) return dropped(bytes.size());
+  return incomplete(bytes, input_paused);
+}
+
 DecodedInput escape_sequence(std::string_view bytes, bool input_paused) {
   if (bytes.size() == 1) {
     if (input_paused) return key(std::string(1, key_escape), 1);
     return DecodedInput{DecodedInput::Kind::need_more, {}, 0};
   }
   if (bytes[1] == '[') return control_sequence(bytes, input_paused);
+  if (bytes[1] == '_') return application_command(bytes, input_paused);
   if (bytes[1] == 'O') {
     if (bytes.size() < 3) return incomplete(bytes, input_paused);
     if (is_control(bytes[2])) return dropped(2);

@@ -83,7 +83,7 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
       {"\x1B[[\x1B[A", 3},                        // the same
       {"\x1BO\r", 2},                             // the same, leaving Enter
       {"\xE2\x82\xAC", 3},                        // the euro sign has no code page 437 byte
-      {"\x80", 1},         {std::string("\x1B[") + std::string(20, '1'), 22},
+      {"\x80", 1},         {std::string("\x1B[") + std::string(300, '1'), 302},
   };
   for (const Case& c : cases) {
     auto decoded = decode_input(c.bytes, false);
@@ -112,6 +112,33 @@ TEST(KeyDecoder, PasteMarksAreNoKeys) {
   }
 }
 
+// Answers of a terminal that come after the wait for them ended are no keys: each is
+// dropped whole, and the key after it is read as it is.
+TEST(KeyDecoder, LateAnswersAreDroppedWhole) {
+  const std::string answers[] = {
+      "\x1B_Gi=31;OK\x1B\\",
+      "\x1B_Gi=31;ENOTSUPPORTED:no graphics\x1B\\",
+      "\x1B[?63;1;2;4;6;9;15;16;22;28c",
+      "\x1B[?62;1;2;4;6;9;15;16;17;18;21;22;28;29;42;44c",
+      "\x1B[6;20;10t",
+      "\x1B[4;500;800t",
+  };
+  for (const std::string& answer : answers) {
+    for (std::size_t cut = 1; cut < answer.size(); ++cut) {
+      EXPECT_EQ(decode_input(answer.substr(0, cut), false).kind, Kind::need_more)
+          << testing::PrintToString(answer) << " cut at " << cut;
+    }
+    auto decoded = decode_input(answer + "a", false);
+    EXPECT_EQ(decoded.kind, Kind::dropped) << testing::PrintToString(answer);
+    EXPECT_EQ(decoded.consumed, answer.size()) << testing::PrintToString(answer);
+  }
+  // An answer that runs on past any terminal's is dropped as it comes, never kept whole.
+  std::string endless = "\x1B_G" + std::string(1000, 'A');
+  auto decoded = decode_input(endless, false);
+  EXPECT_EQ(decoded.kind, Kind::dropped);
+  EXPECT_EQ(decoded.consumed, endless.size());
+}
+
 TEST(KeyDecoder, LoneEscWaitsForThePause) {
   EXPECT_EQ(decode_input("\x1B", false).kind, Kind::need_more);
   auto lone = decode_input("\x1B", true);
@@ -121,7 +148,8 @@ TEST(KeyDecoder, LoneEscWaitsForThePause) {
 }
 
 TEST(KeyDecoder, UnfinishedSequences) {
-  const std::string unfinished[] = {"\x1B[", "\x1BO", "\x1B[1", "\x1B[15", "\x1B[[", "\xC3"};
+  const std::string unfinished[] = {"\x1B[",  "\x1BO", "\x1B[1",           "\x1B[15",
+                                    "\x1B[[", "\xC3",  "\x1B_Gi=31;OK\x1B"};
   for (const std::string& bytes : unfinished) {
     EXPECT_EQ(decode_input(bytes, false).kind, Kind::need_more) << testing::PrintToString(bytes);
     auto paused = decode_input(bytes, true);

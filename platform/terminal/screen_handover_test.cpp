@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/system_calls.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -173,6 +174,58 @@ TEST(Handover, AChildHandsBackToTheProgramWaitingForIt) {
   EXPECT_EQ(back->screen.cells[0][0].character, 'L');
   EXPECT_FALSE(is_open(descriptor));
   EXPECT_EQ(std::getenv(platform::handover_variable), nullptr);
+}
+
+// A hand-back whose cut or write fails is none: the waiting program reads no hand-back
+// and takes the terminal anew, and the descriptor is closed all the same.
+int failing_ftruncate(int, off_t) {
+  errno = EIO;
+  return -1;
+}
+ssize_t failing_write(int, const void*, size_t) {
+  errno = EIO;
+  return -1;
+}
+
+TEST(Handover, AHandBackThatCannotBeWrittenIsNone) {
+  using platform::ReplacedSystemCall;
+  using platform::system_calls;
+  struct Case {
+    const char* call;
+    bool (*hand_back_failing)(int& descriptor, const platform::Handover& back);
+  };
+  const Case cases[] = {
+      {"ftruncate",
+       [](int& descriptor, const platform::Handover& back) {
+         ReplacedSystemCall r(system_calls().ftruncate, failing_ftruncate);
+         return platform::hand_back(descriptor, back);
+       }},
+      {"write",
+       [](int& descriptor, const platform::Handover& back) {
+         ReplacedSystemCall r(system_calls().write, failing_write);
+         return platform::hand_back(descriptor, back);
+       }},
+  };
+  for (const Case& each : cases) {
+    ASSERT_TRUE(platform::hand_over(full_handover())) << each.call;
+    int parents_copy = ::dup(handed_over_descriptor());
+    ASSERT_GE(parents_copy, 0);
+    auto taken = platform::take_handover();
+    ASSERT_GE(taken.parent_descriptor, 0) << each.call;
+    int descriptor = taken.parent_descriptor;
+    platform::Handover back;
+    back.terminal_kept = true;
+    EXPECT_FALSE(each.hand_back_failing(taken.parent_descriptor, back)) << each.call;
+    EXPECT_EQ(taken.parent_descriptor, -1) << each.call;
+    EXPECT_FALSE(is_open(descriptor)) << each.call;
+    std::vector<std::uint8_t> bytes(1 << 16);
+    ssize_t got = ::pread(parents_copy, bytes.data(), bytes.size(), 0);
+    ASSERT_GE(got, 0);
+    bytes.resize(static_cast<std::size_t>(got));
+    auto read_back = platform::decode_handover(bytes);
+    EXPECT_FALSE(read_back && read_back->handed_back) << each.call;
+    ::close(parents_copy);
+  }
 }
 
 // A child that ends without handing back (a crash, a signal, a program not of the suite)

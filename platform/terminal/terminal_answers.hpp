@@ -36,14 +36,19 @@ constexpr std::string_view terminal_queries =
 struct ScannedAnswers {
   TerminalAnswers answers;
   std::string other_input;  // the bytes that were no answer, in their order
+  // The bytes end inside an answer too long to be believed, dropped so far: the rest of it
+  // is still to come, and is to be dropped too.
+  bool cut_off = false;
 };
 
-// Picks the answers out of `bytes`. An answer cut off at the end is left in other_input.
+// Picks the answers out of `bytes`. An answer cut off at the end is left in other_input;
+// one longer than any terminal sends is dropped, also cut off.
 ScannedAnswers scan_answers(std::string_view bytes);
 
 // The size of one cell in pixels: the cell size answer, else the text area's or the
 // window's pixel size (window_pixels, from the window size) divided by its rows and
-// columns; unknown when none is known.
+// columns; unknown when none is known. A cell larger than any screen's (64 x 128 pixels)
+// is not believed.
 PixelSize cell_size(const TerminalAnswers& answers, int rows, int columns, PixelSize window_pixels);
 
 }  // namespace platform

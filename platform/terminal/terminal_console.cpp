@@ -53,19 +53,21 @@ bool large_enough(WindowSize size) {
 
 TerminalOptions terminal_options_from_environment() {
   TerminalOptions options;
-  const char* term = std::getenv("TERM");
-  options.traits = terminal_traits(term != nullptr ? term : "");
+  if (const char* term = std::getenv("TERM")) options.term = term;
+  options.traits = terminal_traits(options.term.value_or(""));
   const char* marks = std::getenv("SUITE_FRAME_TITLE");
   options.frame_marks = marks != nullptr && std::strcmp(marks, "1") == 0;
   options.style.utf8 = shows_utf8(std::getenv(force_utf8_variable), std::getenv("LC_ALL"),
                                   std::getenv("LC_CTYPE"), std::getenv("LANG"));
   options.style.chart = character_chart_drawing(options.traits.linux_console, options.style.utf8);
+  options.chart_setting =
+      chart_drawing_named(std::getenv(std::string(chart_drawing_variable).c_str()));
   return options;
 }
 
 TerminalConsole::TerminalConsole(TerminalOptions options, std::optional<Handover> start)
     : options_(std::move(options)),
-      chart_images_(options_.traits.linux_console, options_.style.chart),
+      chart_images_(options_.traits.linux_console, options_.style.chart, options_.chart_setting),
       next_work_flush_(coarse_milliseconds() + work_flush_milliseconds),
       last_input_(Clock::now()) {
   if (!start) return;

@@ -23,10 +23,14 @@
 
 namespace platform {
 
+// The environment's settings of the terminal, read once at the start.
 struct TerminalOptions {
-  TerminalTraits traits;     // from TERM
-  bool frame_marks = false;  // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
-  FrameStyle style;          // UTF-8 or ASCII, and the drawing of the chart
+  std::optional<std::string> term;  // TERM, nothing when it is not set
+  TerminalTraits traits;            // from TERM
+  bool frame_marks = false;         // SUITE_FRAME_TITLE=1: each flush sets the title "frame N"
+  FrameStyle style;                 // UTF-8 or ASCII, and the drawing of the chart
+  // SUITE_CHART: the drawing of the chart asked for, if any.
+  std::optional<ChartDrawing> chart_setting;
   // SUITE_NOW: the time that stands in for the clock.
   std::optional<UtcTime> now;
 };

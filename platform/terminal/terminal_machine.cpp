@@ -44,7 +44,7 @@ int run_on_terminal(MainProcedure main_procedure) {
     return 1;
   }
   // Refused before anything is sent: such a terminal would show the escape sequences.
-  const char* term = std::getenv("TERM");
+  const char* term = options.term ? options.term->c_str() : nullptr;
   if (!has_cursor_addressing(term)) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
                  unusable_terminal_message(term).c_str());
@@ -53,7 +53,8 @@ int run_on_terminal(MainProcedure main_procedure) {
   TakenHandover arrival = take_handover();
   const std::optional<Handover>& handed_over = arrival.handover;
   TerminalConsole console(std::move(options), handed_over);
-  TerminalSession session(console, arrival.parent_descriptor);
+  Disk disk(current_directory());
+  TerminalSession session(console, disk, arrival.parent_descriptor);
   if (!session.take(handed_over)) {
     std::fprintf(stderr, "%s: cannot set up the terminal: %s\n", program_invocation_short_name,
                  std::strerror(errno));
@@ -63,7 +64,6 @@ int run_on_terminal(MainProcedure main_procedure) {
   // when the terminal stayed as it was); otherwise the first flush shows the program's
   // first screen.
   if (handed_over) console.flush();
-  Disk disk(current_directory());
   // Every program of the suite finds the others beside its own binary first, then on
   // PATH, never in the data directory.
   TerminalPrograms programs(session, own_directory());

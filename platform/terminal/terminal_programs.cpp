@@ -34,7 +34,10 @@ void TerminalPrograms::start_in_place(std::string_view name) {
   // Between programs of the suite the terminal stays raw on this screen: no flash of the
   // shell's screen. A program not of the suite gets a sane terminal.
   bool keep = path && session_.keeps_terminal_for(*path);
-  bool handed_over = path && hand_over(session_.handover_for_next(keep, false));
+  // Only a program of the suite gets the hand-over: one that is not would keep its memory
+  // file open, and pass it on to whatever it starts.
+  bool handed_over =
+      path && reads_handover(*path) && hand_over(session_.handover_for_next(keep, false));
   if (keep && handed_over) {
     session_.pass_on();
   } else {
@@ -54,7 +57,7 @@ bool TerminalPrograms::run_and_wait(std::string_view name) {
   if (!path) return false;
   bool keep = session_.keeps_terminal_for(*path);
   Handover handover = session_.handover_for_next(keep, keep);
-  bool handed_over = hand_over(handover);
+  bool handed_over = reads_handover(*path) && hand_over(handover);
   bool lent = keep && handed_over;
   if (lent) {
     session_.lend();

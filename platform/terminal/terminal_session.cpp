@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/disk.hpp"
 #include "platform/terminal/terminal_device.hpp"
 
 namespace platform {
@@ -35,8 +34,8 @@ std::optional<TerminalState> after(TerminalState state, TerminalEvent event) {
   return std::nullopt;
 }
 
-TerminalSession::TerminalSession(TerminalConsole& console, int parent_descriptor)
-    : console_(console), parent_descriptor_(parent_descriptor) {}
+TerminalSession::TerminalSession(TerminalConsole& console, Disk& disk, int parent_descriptor)
+    : console_(console), disk_(disk), parent_descriptor_(parent_descriptor) {}
 
 bool TerminalSession::move(TerminalEvent event) {
   std::optional<TerminalState> next = after(state_, event);
@@ -56,7 +55,7 @@ bool TerminalSession::take(const std::optional<Handover>& start) {
 }
 
 bool TerminalSession::gather_notes() {
-  for (std::string& refused : take_refused_files()) notes_.push_back(std::move(refused));
+  for (std::string& refused : disk_.take_refused()) notes_.push_back(std::move(refused));
   return !notes_.empty();
 }
 

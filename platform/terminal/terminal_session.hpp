@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/disk.hpp"
 #include "platform/terminal/screen_handover.hpp"
 #include "platform/terminal/terminal_console.hpp"
 
@@ -31,8 +32,9 @@ std::optional<TerminalState> after(TerminalState state, TerminalEvent event);
 
 class TerminalSession {
  public:
-  // `parent_descriptor`: the hand-over of a program that waits for this one (-1: none).
-  TerminalSession(TerminalConsole& console, int parent_descriptor);
+  // `disk`: the program's, whose refusals become the notes. `parent_descriptor`: the
+  // hand-over of a program that waits for this one (-1: none).
+  TerminalSession(TerminalConsole& console, Disk& disk, int parent_descriptor);
 
   TerminalState state() const { return state_; }
 
@@ -63,6 +65,7 @@ class TerminalSession {
   bool gather_notes();
 
   TerminalConsole& console_;
+  Disk& disk_;
   TerminalState state_ = TerminalState::not_taken;
   int parent_descriptor_;
   // The parent adopted the terminal for this program and takes the final screen back.

@@ -1,21 +1,26 @@
 # Every program answers --help and --version on standard output with status 0, and an
 # unknown option or an argument on standard error with status 2; none of them needs a
-# terminal or creates a file for it. The third argument is the version the build names.
+# terminal or creates a file for it. The third argument is the version the build names;
+# the fourth, where the commands shortwave-suite and sked2dbf are in another folder than
+# the other programs (installed: bin and libexec/shortwave-suite), is their folder.
 source "$(dirname "$0")/lib.sh"
 e2e_init program-options "$1" "$2"
 version=$3
+commands=${4:-$E2E_BIN}
 
 # run PROGRAM ARGUMENTS...: the program in the empty scratch directory without a terminal;
 # its status in $status, its output and errors in the files $out and $err.
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"; e2e_cleanup' EXIT
 run() {
+  local folder=$E2E_BIN
+  [[ $1 == shortwave-suite || $1 == sked2dbf ]] && folder=$commands
   status=0
-  (cd "$E2E_DIR" && "$E2E_BIN/$1" "${@:2}" </dev/null >"$out" 2>"$err") || status=$?
+  (cd "$E2E_DIR" && "$folder/$1" "${@:2}" </dev/null >"$out" 2>"$err") || status=$?
   [[ -z $(ls -A "$E2E_DIR") ]] || e2e_fail "$* left files: $(ls -A "$E2E_DIR")"
 }
 
-for program in propchart dbimport dbselect linkmode WV; do
+for program in propchart dbimport dbselect linkmode WV shortwave-suite; do
   run "$program" --help
   ((status == 0)) || e2e_fail "$program --help: status $status"
   [[ $(head -n 1 "$out") == "Usage: $program [OPTION]..." ]] || e2e_fail "$program --help: $(head -n 1 "$out")"
@@ -43,6 +48,12 @@ for program in propchart dbimport dbselect linkmode WV; do
   ((status == 1)) || e2e_fail "$program without a terminal: status $status"
   grep -q "needs a terminal" "$err" || e2e_fail "$program without a terminal: $(cat "$err")"
 done
+
+# shortwave-suite is the WV stand-in under the suite's name: the same help but for the name.
+run WV --help
+wv_help=$(sed -e '1s/^Usage: WV /Usage: shortwave-suite /' -e 's/See WV(1)/See shortwave-suite(1)/' "$out")
+run shortwave-suite --help
+[[ $(cat "$out") == "$wv_help" ]] || e2e_fail "shortwave-suite --help is not WV's: $(cat "$out")"
 
 # sked2dbf takes file names and needs no terminal: without one it asks for the schedule.
 run sked2dbf --help

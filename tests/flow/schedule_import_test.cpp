@@ -12,6 +12,7 @@
 #include "sked2dbf/sked2dbf_program.hpp"
 #include "tests/support/test_machine.hpp"
 #include "wv/broadcast_transmitter.hpp"
+#include "wv/on_air.hpp"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(ScheduleImport, DbimportMakesTheBroadcastDatabaseOfSked2dbfsFile) {
   std::vector<common::BroadcastRecord> records = dbimport_test::read_database(test);
   EXPECT_EQ(
       dbimport_test::schedule(records),
-      (std::vector<std::string>{"2330-0000 07.21500", "0000-0030 07.21500", "2330-0000 09.45500",
+      (std::vector<std::string>{"2330-0000 07.21500", "2330-0000 09.45500", "0000-0030 07.21500",
                                 "0000-0030 09.45500", "1000-1100 05.00500", "1330-1400 15.24000"}));
   ASSERT_EQ(records.size(), 6u);
   EXPECT_EQ(records[0].title, "Gospel Sideban ,USA      ");
@@ -54,7 +55,7 @@ TEST(ScheduleImport, DbimportMakesTheBroadcastDatabaseOfSked2dbfsFile) {
   EXPECT_EQ(records[4].days, "Mo-Fr  ");
   EXPECT_EQ(records[4].tune_command.substr(0, 11), "@@TUNE6<F1=");
   EXPECT_EQ(records[5].title, "Radio \x99stersj\x94 ,S        ");
-  EXPECT_EQ(records[5].notes, common::fixed_text("D         ; H\x94rby", 25));
+  EXPECT_EQ(records[5].notes, common::fixed_text("GERMAN    ; H\x94rby", 25));
 }
 
 // The ITU code and the site of each schedule line reach SWDB.DAT, where WV finds the
@@ -94,6 +95,51 @@ TEST(ScheduleImport, BroadcastRecordsCarryTheirTransmitter) {
   }
   EXPECT_EQ(wv::broadcast_itu_code(records[4]), "XYZ");
   EXPECT_FALSE(wv::broadcast_transmitter(records[4]).has_value());
+}
+
+// The days of a schedule line hold on the on-now screen after the import: a broadcast
+// over midnight is on the air after midnight on the day after each of its days, and days
+// too long for the days field are kept whole.
+TEST(ScheduleImport, OnNowKeepsTheDaysOfTheSchedule) {
+  testing_support::TestMachine test("YS");
+  test.write_file("COM.DAT", dbimport_test::config_bytes(1));
+  std::string schedule = std::string(header) +
+                         "7295;2300-0100;Tu-Sa;CHN;China Ocean Radio;E;As;Kashi;1;;\n"
+                         "9650;1800-1900;Mo,We,Fr;CHN;China Ocean Radio;E;As;Kashi;1;;\n"
+                         "6020;0600-0700;Tu,Th,Sa;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\n";
+  std::ofstream(test.directory.path() / "sked.csv", std::ios::binary) << schedule;
+  sked2dbf::Options options;
+  options.schedule = (test.directory.path() / "sked.csv").string();
+  options.output = (test.directory.path() / "SW_UPD.DBF").string();
+  std::ostringstream out, err;
+  ASSERT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 0) << err.str();
+  ASSERT_EQ(test.run(dbimport::run_dbimport), "started WV");
+  std::vector<common::BroadcastRecord> records = dbimport_test::read_database(test);
+
+  // 2026-12-27 is a Sunday.
+  struct Case {
+    platform::UtcTime now;
+    const char* freq_mhz;
+    bool on_air;
+  } cases[] = {
+      {{2026, 12, 29, 0, 30}, "07.29500", false},   // Tuesday: the tail of Monday
+      {{2026, 12, 27, 0, 30}, "07.29500", true},    // Sunday: the tail of Saturday
+      {{2026, 12, 30, 0, 30}, "07.29500", true},    // Wednesday: the tail of Tuesday
+      {{2026, 12, 29, 23, 30}, "07.29500", true},   // Tuesday evening
+      {{2026, 12, 28, 23, 30}, "07.29500", false},  // Monday evening
+      {{2027, 1, 1, 18, 30}, "09.65000", true},     // Friday
+      {{2026, 12, 31, 18, 30}, "09.65000", false},  // Thursday
+      {{2027, 1, 2, 6, 30}, "06.02000", true},      // Saturday
+      {{2027, 1, 1, 6, 30}, "06.02000", false},     // Friday
+  };
+  for (const Case& c : cases) {
+    bool found = false;
+    for (const common::BroadcastRecord& record : wv::on_air(records, c.now)) {
+      found = found || record.freq_mhz == c.freq_mhz;
+    }
+    EXPECT_EQ(found, c.on_air) << c.freq_mhz << " on " << c.now.month << "-" << c.now.day << " "
+                               << c.now.hour << ":" << c.now.minute;
+  }
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   directory.write_file("COM.DAT", input);
 
   FUZZ_CHECK(common::create_data_set(directory.disk(), "KRV"));
-  FUZZ_CHECK(directory.entries() ==
-             (Names{"COM.DAT", "KRVCOM.DAT", "KRVFLAG.DAT", "KRVINDX.DAT", "KRVSWDB.DAT"}));
+  FUZZ_CHECK(directory.entries() == (Names{"COM.DAT", "KRVCOM.DAT", "KRVFLAG.DAT", "KRVINDX.DAT",
+                                           "KRVSWDB.DAT", "SET-NEW.intent"}));
   FUZZ_CHECK(directory.nothing_outside_root());
   FUZZ_CHECK(directory.read_file("COM.DAT") ==
              std::vector<std::uint8_t>(input.begin(), input.end()));

@@ -30,24 +30,37 @@ void check_row(const dbf::Row& row) {
 
 void check_conversion(std::string_view bytes, sked2dbf::TextEncoding encoding) {
   sked2dbf::FilterOptions filter;
-  sked2dbf::ScheduleConversion result = sked2dbf::convert_schedule(bytes, encoding, filter);
+  std::size_t problems = 0;
+  sked2dbf::ScheduleConversion result = sked2dbf::convert_schedule(
+      bytes, encoding, filter, [&problems](const sked2dbf::LineProblem&) { ++problems; });
   if (!result.failure.empty()) {
     FUZZ_CHECK(result.records.empty());
     return;
   }
   FUZZ_CHECK(result.counts.lines_read > 0);
-  FUZZ_CHECK(result.problems.size() == result.counts.unreadable);
+  FUZZ_CHECK(problems == result.counts.unreadable);
   dbf::Row row;
   for (const sked2dbf::MergedBroadcast& record : result.records) {
-    FUZZ_CHECK(!record.empty() && record.size() <= sked2dbf::frequencies_per_record);
-    for (std::size_t index : record) {
-      FUZZ_CHECK(index < result.entries.size());
-      const sked2dbf::ScheduleEntry& entry = result.entries[index];
-      FUZZ_CHECK(all_digits(entry.start_time) && all_digits(entry.end_time));
-      FUZZ_CHECK(entry.khz_value >= filter.lowest_khz && entry.khz_value <= filter.highest_khz);
+    std::vector<std::string_view> frequencies = sked2dbf::frequency_texts(record);
+    FUZZ_CHECK(!frequencies.empty() && frequencies.size() <= sked2dbf::frequencies_per_record);
+    FUZZ_CHECK(frequencies.size() == record.frequency_count);
+    sked2dbf::ScheduleEntry shared = sked2dbf::shared_entry(record);
+    FUZZ_CHECK(all_digits(shared.start_time) && all_digits(shared.end_time));
+    for (std::string_view khz : frequencies) {
+      double value = common::numeric_value_double(khz);
+      FUZZ_CHECK(value >= filter.lowest_khz && value <= filter.highest_khz);
     }
-    sked2dbf::fill_sw_update_row(result.entries, record, result.encoding, row);
+    sked2dbf::fill_sw_update_row(record, result.encoding, row);
     check_row(row);
+  }
+  // The same bytes in two pieces, cut anywhere, give the same records.
+  std::size_t cut = bytes.size() / 3;
+  sked2dbf::ScheduleReader reader(encoding, filter, {});
+  if (reader.take(bytes.substr(0, cut))) reader.take(bytes.substr(cut));
+  sked2dbf::ScheduleConversion pieces = reader.finish();
+  FUZZ_CHECK(pieces.failure == result.failure && pieces.records.size() == result.records.size());
+  for (std::size_t i = 0; i < pieces.records.size(); ++i) {
+    FUZZ_CHECK(pieces.records[i].text == result.records[i].text);
   }
 }
 

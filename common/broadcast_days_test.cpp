@@ -1,4 +1,4 @@
-#include "wv/broadcast_days.hpp"
+#include "common/broadcast_days.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,8 @@ namespace {
 
 // The days as digits, 1 for Monday; "-" for a text that names no days.
 std::string days_of(std::string_view text) {
-  std::optional<std::bitset<8>> days = wv::named_days(text);
-  if (!days) return "-";
-  std::string digits;
-  for (int day = 1; day <= 7; ++day) {
-    if (days->test(static_cast<std::size_t>(day))) digits += static_cast<char>('0' + day);
-  }
-  return digits;
+  std::optional<std::bitset<8>> days = common::named_days(text);
+  return days ? common::day_digits(*days) : "-";
 }
 
 TEST(BroadcastDays, ReadsTheFormsOfTheDaysText) {
@@ -55,6 +50,20 @@ TEST(BroadcastDays, ReadsTheFormsOfTheDaysText) {
       {"0", "-"},
   };
   for (auto [text, digits] : cases) EXPECT_EQ(days_of(text), digits) << '"' << text << '"';
+}
+
+// The part after midnight of a broadcast falls on the day after each of its days; the
+// week wraps from Sunday to Monday.
+TEST(BroadcastDays, NextDaysMoveEveryDayOnByOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Mo", "2"},         {"Tu-Sa", "34567"},  {"Su", "1"},          {"Sa,Su", "17"},
+      {"Mo,We,Fr", "246"}, {"Tu,Th,Sa", "357"}, {"daily", "1234567"},
+  };
+  for (auto [text, digits] : cases) {
+    std::optional<std::bitset<8>> days = common::named_days(text);
+    ASSERT_TRUE(days) << text;
+    EXPECT_EQ(common::day_digits(common::next_days(*days)), digits) << text;
+  }
 }
 
 }  // namespace

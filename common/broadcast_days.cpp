@@ -1,4 +1,4 @@
-#include "wv/broadcast_days.hpp"
+#include "common/broadcast_days.hpp"
 
 #include <array>
 #include <string>
@@ -6,7 +6,7 @@
 #include "common/fixed_text.hpp"
 #include "platform/text.hpp"
 
-namespace wv {
+namespace common {
 namespace {
 
 struct DayName {
@@ -47,7 +47,7 @@ void mark_range(std::bitset<8>& days, int first, int last) {
 }  // namespace
 
 std::optional<std::bitset<8>> named_days(std::string_view text) {
-  std::string upper = platform::upper_case(common::blanks_trimmed(text));
+  std::string upper = platform::upper_case(blanks_trimmed(text));
   std::bitset<8> days;
   if (upper.empty() || upper == "DAILY") return days.set().reset(0);
   int previous = no_day;
@@ -78,4 +78,20 @@ std::optional<std::bitset<8>> named_days(std::string_view text) {
   return days;
 }
 
-}  // namespace wv
+std::string day_digits(std::bitset<8> days) {
+  std::string digits;
+  for (int day = 1; day <= 7; ++day) {
+    if (days.test(static_cast<std::size_t>(day))) digits += static_cast<char>('0' + day);
+  }
+  return digits;
+}
+
+std::bitset<8> next_days(std::bitset<8> days) {
+  std::bitset<8> next;
+  for (int day = 1; day <= 7; ++day) {
+    if (days.test(static_cast<std::size_t>(day))) next.set(static_cast<std::size_t>(day % 7 + 1));
+  }
+  return next;
+}
+
+}  // namespace common

@@ -1,0 +1,36 @@
+#include "wv/receiver_startup.hpp"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "wv/receiver_hamlib.hpp"
+#include "wv/receiver_settings.hpp"
+
+namespace wv {
+
+std::vector<std::string> receiver_arguments(int argc, char** argv) {
+  if (argc <= 1) return {};
+  return long_receiver_options({argv + 1, static_cast<std::size_t>(argc - 1)});
+}
+
+std::optional<int> start_receiver(const platform::ProgramDescription& program,
+                                  const platform::GivenOptions& options,
+                                  std::unique_ptr<ReceiverMonitor>& monitor) {
+  ReceiverSettings settings;
+  std::string error;
+  std::filesystem::path conf =
+      receiver_conf_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  if (!read_receiver_settings(conf, options, settings, error))
+    return platform::report_usage_fault(program, error, std::cerr);
+  std::optional<int> model = model_to_open(settings);
+  if (!model && settings.rig_file && !settings.no_rig)
+    return platform::report_usage_fault(program, "a receiver's device needs its --rig-model",
+                                        std::cerr);
+  if (model) {
+    monitor = std::make_unique<ReceiverMonitor>(std::make_unique<HamlibReceiver>(
+        HamlibSettings{*model, settings.rig_file, settings.serial_speed}));
+  }
+  return std::nullopt;
+}
+
+}  // namespace wv
