@@ -46,7 +46,6 @@ const SitePosition* find_site(std::string_view text, std::size_t cut_width);
 // the remarks name after "/", else the country of the ITU code; nullopt when none of them
 // is known.
 std::optional<GeoPosition> transmitter_position(std::string_view itu_code,
-                                                std::string_view site_text,
-                                                std::size_t cut_width);
+                                                std::string_view site_text, std::size_t cut_width);
 
 }  // namespace common

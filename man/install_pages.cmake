@@ -26,3 +26,6 @@ foreach(program ${suite_pages})
   list(APPEND suite_compressed_pages "${page}.gz")
 endforeach()
 file(INSTALL DESTINATION "${suite_man1_dir}" TYPE FILE FILES ${suite_compressed_pages})
+# Nothing of an installation stays in the build, so that one made as root leaves no file
+# there that a later installation by a user could not replace.
+file(REMOVE_RECURSE "${suite_staging}")

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "common/data_directory.hpp"
+#include "common/data_set.hpp"
+#include "common/swap_intent.hpp"
 #include "dbimport/dbimport_program.hpp"
 #include "dbimport/test_fixtures.hpp"
 #include "dbselect/dbselect_program.hpp"
@@ -39,6 +42,28 @@ void lay_out_sw_update(const TestMachine& t) {
           dbimport_test::sw_row({{"START", "1200"}, {"STOP", "1300"}, {"FREQ1", "11720"}})});
 }
 
+// KRV in use, the WV set stored, and WV_UPD.DBF.
+void lay_out_wv_update(const TestMachine& t) {
+  lay_out_two_sets(t);
+  t.write_file("WVCOM.DAT", dbimport_test::config_bytes(2, "WVTUNE2<F0="));
+  t.write_file("WVSWDB.DAT", bytes_of("earlier wv database"));
+  dbimport_test::write_wv_update(
+      t, {dbimport_test::wv_row({{"TIME", "1830"}, {"DAY", "MONDAY"}, {"FREQUENCY", "6.020"}})});
+}
+
+// The D path is two steps, each of them whole: the swap that brings the WV set into use,
+// then the rebuild of its database. Between them stands the directory after the swap
+// alone, done here as dbimport plans it.
+DirectoryState wv_set_swapped_in() {
+  TestMachine t;
+  lay_out_wv_update(t);
+  std::vector<common::PlannedRename> renames = common::store_renames("KRV");
+  renames.push_back({"WVCOM.DAT", "COM.DAT"});
+  common::SwapIntent swap{"KRV", "WV", common::plan_renames(t.disk, renames).value()};
+  EXPECT_EQ(common::carry_out_swap(t.disk, swap), common::SwapStep::done);
+  return testing_support::state_of(t.directory.path());
+}
+
 struct Work {
   const char* what;
   std::function<void(const TestMachine&)> lay_out;
@@ -46,6 +71,8 @@ struct Work {
   const char* keys;
   // False for work that is no single step: only the states at its end are checked.
   bool each_call = true;
+  // For work of two steps: the state between them.
+  std::function<DirectoryState()> between = {};
 };
 
 const Work works[] = {
@@ -53,6 +80,8 @@ const Work works[] = {
      "ABC{Enter}"},
     {"dbselect makes a new set", lay_out_two_sets, dbselect::run_dbselect, "NEW{Enter}y"},
     {"dbimport rebuilds from SW_UPD.DBF", lay_out_sw_update, dbimport::run_dbimport, "ys"},
+    {"dbimport's D path swaps and rebuilds", lay_out_wv_update, dbimport::run_dbimport, "yd", true,
+     wv_set_swapped_in},
     {"linkmode saves the settings", lay_out_two_sets, linkmode::run_linkmode,
      "{Enter}{Enter}{Enter}", false},
 };
@@ -61,18 +90,24 @@ struct Recorded {
   DirectoryState before;
   DirectoryState after;
   std::vector<CrashState> states;
+  std::optional<DirectoryState> between;
+
+  bool is_whole(const DirectoryState& state) const {
+    return state == before || state == after || state == between;
+  }
 };
 
 Recorded record(const Work& work) {
   TestMachine t(work.keys);
   work.lay_out(t);
-  Recorded recorded{testing_support::state_of(t.directory.path()), {}, {}};
+  Recorded recorded{testing_support::state_of(t.directory.path()), {}, {}, {}};
   {
     testing_support::CrashRecorder recorder(t.directory.path());
     t.run(work.program);
     recorded.states = recorder.states();
   }
   recorded.after = testing_support::state_of(t.directory.path());
+  if (work.between) recorded.between = work.between();
   return recorded;
 }
 
@@ -101,10 +136,9 @@ TEST(CrashStates, NextStartLeavesTheOldOrTheNewState) {
     bool any_between = false;
     for (std::size_t i = first; i < recorded.states.size(); ++i) {
       const CrashState& state = recorded.states[i];
-      any_between =
-          any_between || (state.files != recorded.before && state.files != recorded.after);
+      any_between = any_between || !recorded.is_whole(state.files);
       DirectoryState left = after_next_start(state.files);
-      EXPECT_TRUE(left == recorded.before || left == recorded.after)
+      EXPECT_TRUE(recorded.is_whole(left))
           << state.description << ": " << names_of(left) << "\nold: " << names_of(recorded.before)
           << "\nnew: " << names_of(recorded.after);
     }

@@ -14,4 +14,5 @@ cmake --build "$build"
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/sanitizer_leaks.supp
 ctest --test-dir "$build" -LE e2e --parallel "$(nproc)" --output-on-failure

@@ -211,19 +211,18 @@ void set_time(platform::Machine& machine, OnNow& on_now, const platform::UtcTime
   clamp_highlight(on_now, highlight);
 }
 
-// L predicts the other path, O shows only the open broadcasts or all again. False for
-// any other key.
+// L predicts the other path, O shows only the open broadcasts or all again; the highlight
+// goes to the first row. False for any other key.
 bool changed_view(platform::Machine& machine, const std::string& key, OnNow& on_now,
                   std::size_t& highlight) {
-  if (platform::is_letter_key(key, 'L')) {
+  bool long_path_key = platform::is_letter_key(key, 'L');
+  bool open_key = platform::is_letter_key(key, 'O');
+  if (!long_path_key && !open_key) return false;
+  if (long_path_key) {
     on_now.long_path = !on_now.long_path;
-    predict_paths(on_now.list,
-                  path_settings(machine, on_now.now, on_now.long_path ? 1.0f : 0.0f));
-  } else if (!platform::is_letter_key(key, 'O')) {
-    return false;
-  } else {
-    on_now.only_open = !on_now.only_open;
+    predict_paths(on_now.list, path_settings(machine, on_now.now, on_now.long_path ? 1.0f : 0.0f));
   }
+  if (open_key) on_now.only_open = !on_now.only_open;
   on_now.shown = shown_rows(on_now.list, on_now.only_open);
   highlight = 0;
   return true;

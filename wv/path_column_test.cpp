@@ -31,9 +31,9 @@ TEST(PathColumn, FrequencyAgainstTheWindow) {
     wv::PathState state;
   };
   const Case cases[] = {
-      {3.9f, wv::PathState::absorbed}, {4.0f, wv::PathState::absorbed},
-      {4.01f, wv::PathState::open},    {9.65f, wv::PathState::open},
-      {12.0f, wv::PathState::open},    {12.01f, wv::PathState::above_muf},
+      {3.9f, wv::PathState::absorbed},   {4.0f, wv::PathState::absorbed},
+      {4.01f, wv::PathState::open},      {9.65f, wv::PathState::open},
+      {12.0f, wv::PathState::open},      {12.01f, wv::PathState::above_muf},
       {21.5f, wv::PathState::above_muf},
   };
   for (const Case& c : cases) EXPECT_EQ(wv::path_state(c.mhz, curves), c.state) << c.mhz;

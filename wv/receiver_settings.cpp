@@ -180,4 +180,13 @@ std::optional<int> model_to_open(const ReceiverSettings& settings) {
   return std::nullopt;
 }
 
+std::string receiver_settings_text(const ReceiverSettings& settings) {
+  std::optional<int> model = model_to_open(settings);
+  if (!model) return "";
+  std::string text = "rig_model = " + std::to_string(*model) + "\n";
+  if (settings.rig_file) text += "rig_file = " + *settings.rig_file + "\n";
+  if (settings.serial_speed) text += "serial_speed = " + std::to_string(*settings.serial_speed) + "\n";
+  return text;
+}
+
 }  // namespace wv

@@ -54,6 +54,11 @@ bool read_receiver_settings(const std::filesystem::path& conf_path,
                             const platform::GivenOptions& given, ReceiverSettings& settings,
                             std::string& error);
 
+// The settings in receiver.conf's form, for the WV that the programs start again (they
+// start it without options): the model to open with its file and speed, or an empty text
+// when there is no link.
+std::string receiver_settings_text(const ReceiverSettings& settings);
+
 // The model to open, when there is to be a link: none with --no-rig or without a model and
 // a file; a HOST:PORT without a model is a rigctld.
 std::optional<int> model_to_open(const ReceiverSettings& settings);

@@ -123,5 +123,24 @@ TEST(ReceiverSettings, NameTheModelToOpen) {
     EXPECT_EQ(model_to_open(test.settings), test.model) << describe(test.settings);
 }
 
+TEST(ReceiverSettingsText, ComesBackAsTheSameLink) {
+  const ReceiverSettings cases[] = {
+      {3073, "/dev/ttyUSB0", 9600, false},
+      {1, std::nullopt, std::nullopt, false},
+      {std::nullopt, "localhost:4532", std::nullopt, false},
+  };
+  for (const ReceiverSettings& settings : cases) {
+    ReceiverSettings back;
+    std::string error;
+    ASSERT_TRUE(parse_receiver_conf(receiver_settings_text(settings), back, error)) << error;
+    EXPECT_EQ(model_to_open(back), model_to_open(settings)) << describe(settings);
+    EXPECT_EQ(back.rig_file, settings.rig_file) << describe(settings);
+    EXPECT_EQ(back.serial_speed, settings.serial_speed) << describe(settings);
+  }
+  // No link, also with --no-rig over a file that names one: an empty text.
+  EXPECT_EQ(receiver_settings_text({}), "");
+  EXPECT_EQ(receiver_settings_text({3073, "/dev/ttyUSB0", 9600, true}), "");
+}
+
 }  // namespace
 }  // namespace wv

@@ -18,14 +18,20 @@ std::optional<int> start_receiver(const platform::ProgramDescription& program,
                                   std::unique_ptr<ReceiverMonitor>& monitor) {
   ReceiverSettings settings;
   std::string error;
+  const char* handed = std::getenv(handed_settings_variable);
   std::filesystem::path conf =
       receiver_conf_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-  if (!read_receiver_settings(conf, options, settings, error))
-    return platform::report_usage_fault(program, error, std::cerr);
+  bool read = handed != nullptr ? parse_receiver_conf(handed, settings, error) &&
+                                      apply_receiver_options(options, settings, error)
+                                : read_receiver_settings(conf, options, settings, error);
+  if (!read) return platform::report_usage_fault(program, error, std::cerr);
   std::optional<int> model = model_to_open(settings);
   if (!model && settings.rig_file && !settings.no_rig)
     return platform::report_usage_fault(program, "a receiver's device needs its --rig-model",
                                         std::cerr);
+  // propchart, dbimport and dbselect start WV again without options: it finds the link
+  // it ran with in its environment.
+  setenv(handed_settings_variable, receiver_settings_text(settings).c_str(), 1);
   if (model) {
     monitor = std::make_unique<ReceiverMonitor>(std::make_unique<HamlibReceiver>(
         HamlibSettings{*model, settings.rig_file, settings.serial_speed}));

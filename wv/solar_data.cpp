@@ -86,8 +86,8 @@ SolarReading reading_of(const DayLine& line, const platform::UtcTime& today) {
 
 }  // namespace
 
-bool read_solar_data(std::string_view text, const platform::UtcTime& today,
-                     SolarReading& reading, std::string& error) {
+bool read_solar_data(std::string_view text, const platform::UtcTime& today, SolarReading& reading,
+                     std::string& error) {
   std::optional<DayLine> newest;
   bool any_day = false;
   std::size_t line_number = 0;
@@ -103,8 +103,8 @@ bool read_solar_data(std::string_view text, const platform::UtcTime& today,
       return false;
     }
     any_day = true;
-    bool usable = day->flux > 0 && std::chrono::sys_days(day->date) <=
-                                       std::chrono::sys_days(date_of(today));
+    bool usable =
+        day->flux > 0 && std::chrono::sys_days(day->date) <= std::chrono::sys_days(date_of(today));
     if (usable && (!newest || day->date > newest->date)) newest = day;
   }
   if (!any_day) {

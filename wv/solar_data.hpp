@@ -29,8 +29,8 @@ struct SolarReading {
 // The reading of the file's text for `today`. False, with `error` saying why, for a text
 // that is no such table (a line that is neither header nor day, no day at all), and for a
 // table without a flux on a day up to today.
-bool read_solar_data(std::string_view text, const platform::UtcTime& today,
-                     SolarReading& reading, std::string& error);
+bool read_solar_data(std::string_view text, const platform::UtcTime& today, SolarReading& reading,
+                     std::string& error);
 
 // Where the file is: the one named on the command line, else DSD.TXT of the data directory
 // (in any case of its name), else none. A link is refused when the file is read.

@@ -58,8 +58,8 @@ TEST(SolarData, TheNewestDayUpToTodayWithAFluxGivesTheReading) {
              "2026 11 30  101    40  520  1  -999  B5.2  3  0  0  4  0  0  0\r\n"),
        2026, 12, 29, 148, 1},
       {"across the year",
-       table("2025 12 31  212   180      300      1    -999   B4.0  1  0  0  1  0  0  0\n"),
-       2025, 12, 31, 212, 364},
+       table("2025 12 31  212   180      300      1    -999   B4.0  1  0  0  1  0  0  0\n"), 2025,
+       12, 31, 212, 364},
   };
   for (const GoodCase& c : cases) {
     wv::SolarReading reading;
@@ -78,8 +78,8 @@ TEST(SolarData, TheNewestDayUpToTodayWithAFluxGivesTheReading) {
 TEST(SolarData, SunspotNumberIsTheFluxDialogsConversion) {
   wv::SolarReading reading;
   std::string error;
-  ASSERT_TRUE(wv::read_solar_data(table("2026 12 29  150   77  0  0  -999  B1  0  0  0  0  0  0  0\n"),
-                                  today, reading, error));
+  ASSERT_TRUE(wv::read_solar_data(
+      table("2026 12 29  150   77  0  0  -999  B1  0  0  0  0  0  0  0\n"), today, reading, error));
   EXPECT_EQ(reading.sunspot_number, 104.96f);
   EXPECT_EQ(reading.sunspot_number, propagation::sunspot_number_for_flux(150.0f));
 }
@@ -104,16 +104,14 @@ TEST(SolarData, TextsThatAreNoSuchTableAreRefused) {
       {"a flux that is no number",
        table("2026 12 29  15O   100  300  1  -999  B4.0  1  0  0  1  0  0  0\n"),
        "is no daily solar data (line 10)"},
-      {"a line cut after the flux", table("2026 12 29  150\n"),
-       "is no daily solar data (line 10)"},
+      {"a line cut after the flux", table("2026 12 29  150\n"), "is no daily solar data (line 10)"},
       {"only days in the future",
        table("2026 12 31  150   100  300  1  -999  B4.0  1  0  0  1  0  0  0\n"),
        "has no flux up to today"},
       {"every flux missing",
        table("2026 12 29 -999   100  300  1  -999  B4.0  1  0  0  1  0  0  0\n"),
        "has no flux up to today"},
-      {"binary bytes", std::string("\x1f\x8b\x08\0\0\0\0\0", 8),
-       "is no daily solar data (line 1)"},
+      {"binary bytes", std::string("\x1f\x8b\x08\0\0\0\0\0", 8), "is no daily solar data (line 1)"},
   };
   for (const BadCase& c : cases) {
     wv::SolarReading reading;
@@ -149,7 +147,8 @@ TEST(SolarFile, FoundInTheDataDirectoryInAnyCaseOrNamed) {
 TEST(SolarFile, MissingDirectoriesAndLinksAreRefusedByName) {
   TestMachine test;
   std::filesystem::path dir = test.directory.path();
-  std::ofstream(dir / "real.txt") << table("2026 12 29  150  77  0  0  -999  B1  0  0  0  0  0  0  0\n");
+  std::ofstream(dir / "real.txt") << table(
+      "2026 12 29  150  77  0  0  -999  B1  0  0  0  0  0  0  0\n");
   std::filesystem::create_directory(dir / "folder");
   std::filesystem::create_symlink(dir / "real.txt", dir / "DSD.TXT");
   wv::SolarReading reading;
@@ -201,8 +200,8 @@ TEST(SolarFile, WvTakesTheFileOfTheDataDirectoryOrTheNamedOne) {
   EXPECT_EQ(wv::take_solar_data(test.machine, std::nullopt).text, "");
   EXPECT_FALSE(test.has_file("TEMP.DAT"));
 
-  test.write_file("DSD.txt", testing_support::bytes_of(
-                                 table("2026 12 25  98  40  0  0  -999  B1  0  0  0  0  0  0  0\n")));
+  test.write_file("DSD.txt", testing_support::bytes_of(table(
+                                 "2026 12 25  98  40  0  0  -999  B1  0  0  0  0  0  0  0\n")));
   wv::SolarNote good = wv::take_solar_data(test.machine, std::nullopt);
   EXPECT_FALSE(good.refused);
   EXPECT_EQ(good.text, "Solar flux 98 of 2026-12-25 (5 days old) from DSD.txt");

@@ -86,28 +86,6 @@ std::string key_name(std::string_view key) {
 VirtualConsole::VirtualConsole(std::vector<std::string> keys, std::string date)
     : keys_(std::move(keys)), date_(std::move(date)) {}
 
-void VirtualConsole::cls() { screen_.cls(); }
-
-void VirtualConsole::color(Colour foreground, Colour background) {
-  screen_.color(foreground, background);
-}
-
-void VirtualConsole::locate(int row, int column) { screen_.locate(row, column); }
-
-void VirtualConsole::show_cursor(bool visible) { screen_.cursor_visible = visible; }
-
-void VirtualConsole::print(std::string_view text) { screen_.print(text); }
-
-void VirtualConsole::print_line(std::string_view text) { screen_.print_line(text); }
-
-void VirtualConsole::screen_text() { screen_.screen_text(); }
-
-void VirtualConsole::screen_graphics() { screen_.screen_graphics(); }
-
-void VirtualConsole::line(int x1, int y1, int x2, int y2, std::uint16_t style) {
-  screen_.line(x1, y1, x2, y2, style);
-}
-
 std::string VirtualConsole::next_key(bool wait) {
   while (true) {
     if (next_key_ >= keys_.size()) throw OutOfKeys();

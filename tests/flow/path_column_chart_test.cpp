@@ -105,7 +105,8 @@ TEST(PathColumnChart, EnterOnABroadcastLeavesThePathThatPropchartCharts) {
   const propagation::HourCurves& charted = chart[18];
 
   wv::PathVerdict verdict =
-      wv::PathPredictor(wv::path_settings(test.machine, {2026, 12, 30, 18, 40}, 0)).verdict(broadcast);
+      wv::PathPredictor(wv::path_settings(test.machine, {2026, 12, 30, 18, 40}, 0))
+          .verdict(broadcast);
   EXPECT_EQ(verdict.muf_mhz, charted.muf_mhz);
   EXPECT_EQ(verdict.lower_mhz, charted.lower_mhz);
   EXPECT_EQ(verdict.state, wv::path_state(9.41f, charted));

@@ -285,6 +285,19 @@ Seeds schedule_seeds() {
   };
 }
 
+Seeds solar_data_seeds() {
+  const std::string header =
+      ":Product: Daily Solar Data            DSD.txt\n"
+      "#  Date     10.7cm Number  Hemis. Regions Field  Flux   C  M  X  S  1  2  3\n";
+  return {
+      {"good", seed_of(header + "2026 12 28  141   96  380  1  -999  B4.9  2  0  0  3  0  0  0\n"
+                                "2026 12 29  148  103  520  1  -999  B5.2  3  0  0  4  0  0  0\n")},
+      {"missing", seed_of(header + "2026 12 29 -999  103  520  1  -999  B5.2  3  0  0  4  0  0  0\r\n"
+                                   "2026 12 31  150   -1  520  1  -999  B5.2  3  0  0  4  0  0  0\r\n")},
+      {"html", seed_of(std::string("<!DOCTYPE html>\n<html><body>404</body></html>\n"))},
+  };
+}
+
 const std::vector<std::pair<std::string, std::function<Seeds()>>> corpora = {
     {"fuzz_config_record", config_seeds},
     {"fuzz_config_copy", config_seeds},
@@ -300,6 +313,7 @@ const std::vector<std::pair<std::string, std::function<Seeds()>>> corpora = {
     {"fuzz_status_screen", status_screen_seeds},
     {"fuzz_chart", chart_seeds},
     {"fuzz_schedule", schedule_seeds},
+    {"fuzz_solar_data", solar_data_seeds},
 };
 
 }  // namespace

@@ -38,13 +38,15 @@ void write_config(const fs::path& directory) {
   config.receiver_longitude = "094\xF8 38' W";
   auto bytes = common::encode_config(config);
   std::ofstream(directory / "COM.DAT", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // The schedule through sked2dbf and dbimport's S import into SWDB.DAT.
 bool make_database(const fs::path& directory) {
   std::mt19937 random(15);
-  std::ofstream(directory / "sked.csv", std::ios::binary) << benchmark_schedule::make_schedule(random);
+  std::ofstream(directory / "sked.csv", std::ios::binary)
+      << benchmark_schedule::make_schedule(random);
   sked2dbf::Options options;
   options.schedule = (directory / "sked.csv").string();
   options.output = (directory / "SW_UPD.DBF").string();

@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 constexpr int line_count = 1000000;
 constexpr int repeated_block = 10000;
 
-const char* const stations[] = {"Radio Lage Landen", "Stimme vom Rhein", "China Ocean Radio",
-                                "Voice of the Plains", "Radio Sakura", "Helvetia Weltradio"};
+const char* const stations[] = {"Radio Lage Landen",   "Stimme vom Rhein", "China Ocean Radio",
+                                "Voice of the Plains", "Radio Sakura",     "Helvetia Weltradio"};
 const char* const countries[] = {"HOL", "D", "CHN", "USA", "J", "SUI"};
 const char* const languages[] = {"E", "G", "S", "F", "M", "J", "A", "R", "D,E", "BE"};
 const char* const targets[] = {"Eu", "NAm", "Af", "ME", "FE", "SEA", "SAm", "Pac"};
