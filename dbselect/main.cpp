@@ -1,5 +1,5 @@
 #include "dbselect/dbselect_program.hpp"
-#include "platform/terminal/terminal_machine.hpp"
+#include "platform/terminal_machine.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "linkmode/linkmode_program.hpp"
-#include "platform/terminal/terminal_machine.hpp"
+#include "platform/terminal_machine.hpp"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "common/suite_files.hpp"
 #include "platform/clock.hpp"
 #include "platform/local_date.hpp"
+#include "platform/memory_console.hpp"
 #include "platform/picture.hpp"
 #include "platform/png_image.hpp"
 #include "platform/replacing_file.hpp"
-#include "platform/virtual/virtual_console.hpp"
 #include "propagation/solar_flux.hpp"
 #include "propchart/dialogs.hpp"
 #include "propchart/region_table.hpp"
@@ -101,7 +101,8 @@ ChartValues chart_values(const common::ReceiverStateRecord& state,
   values.solar_flux_text = state.solar_flux_text;
   if (options.flux) {
     values.solar_flux_text = *options.flux;
-    values.sunspot_number = propagation::sunspot_number_for_flux(common::numeric_value(*options.flux));
+    values.sunspot_number =
+        propagation::sunspot_number_for_flux(common::numeric_value(*options.flux));
   }
   values.station_name = state.station_name;
   values.chart_date = options.date.empty() ? today : options.date;
@@ -135,7 +136,8 @@ std::optional<ChartExportOptions> parse_chart_export(const platform::GivenOption
     error = "give either --region N or --transmitter";
     return std::nullopt;
   }
-  if (options.csv_file.empty() && options.png_file.empty()) options.csv_file = std::string(standard_output_name);
+  if (options.csv_file.empty() && options.png_file.empty())
+    options.csv_file = std::string(standard_output_name);
   if (options.csv_file == standard_output_name && options.png_file == standard_output_name) {
     error = "--csv and --png cannot both write to standard output";
     return std::nullopt;
@@ -178,7 +180,7 @@ int export_chart(platform::Disk& disk, const ChartExportOptions& options, const 
   }
   ChartValues values =
       chart_values(common::decode_receiver_state(state_bytes), options, today.substr(0, 5));
-  platform::VirtualConsole console;
+  platform::MemoryConsole console;
   ChartHours hours = draw_chart(console, config_file, chart_region(options), values);
   if (!options.csv_file.empty() &&
       !write_output(options.csv_file, chart_csv(hours), standard_output, error)) {
@@ -212,7 +214,8 @@ int run_chart_export(const platform::ProgramDescription& program,
   if (!options) return platform::report_usage_fault(program, error, std::cerr);
   platform::Disk disk(".");
   std::string today;
-  int status = export_date(today, error) ? export_chart(disk, *options, today, std::cout, error) : 1;
+  int status =
+      export_date(today, error) ? export_chart(disk, *options, today, std::cout, error) : 1;
   if (status != 0) std::cerr << program.name << ": " << error << "\n";
   return status;
 }

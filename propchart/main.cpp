@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_machine.hpp"
+#include "platform/terminal_machine.hpp"
 #include "propchart/chart_export.hpp"
 #include "propchart/propagation_menu.hpp"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/terminal/terminal_machine.hpp"
+#include "platform/terminal_machine.hpp"
 #include "wv/receiver_settings.hpp"
 #include "wv/receiver_startup.hpp"
 #include "wv/wv_menu.hpp"

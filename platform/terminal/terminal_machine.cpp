@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_machine.hpp"
+#include "platform/terminal_machine.hpp"
 
 #include <cerrno>
 #include <cstdio>

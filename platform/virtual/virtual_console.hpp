@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.hpp"
-#include "platform/screen.hpp"
+#include "platform/memory_console.hpp"
+#include "platform/pasted_text.hpp"
 
 namespace platform {
 
@@ -19,32 +19,21 @@ struct OutOfKeys : std::runtime_error {
 };
 
 // Parses the key notation of tools/replay ("ab{Enter}{F1}{idle}{{") into keys; an empty
-// string stands for {idle}, one read that finds no key. Throws std::invalid_argument on an
-// unknown name.
+// string stands for {idle}, one read that finds no key; {paste} and {/paste} stand where
+// a terminal marks the beginning and end of pasted text. Throws std::invalid_argument on
+// an unknown name.
 std::vector<std::string> parse_key_script(std::string_view script);
 // The notation of one key, as the event log writes it.
 std::string key_name(std::string_view key);
 
-class VirtualConsole : public Console {
+// The drawing is the memory console's; the keys come from a script.
+class VirtualConsole : public MemoryConsole {
  public:
   explicit VirtualConsole(std::vector<std::string> keys = {}, std::string date = "06-15-1996");
 
-  void cls() override;
-  void color(Colour foreground, Colour background) override;
-  void locate(int row, int column) override;
-  void show_cursor(bool visible) override;
-  void print(std::string_view text) override;
-  void print_line(std::string_view text) override;
-  int cursor_row() const override { return screen_.row; }
-  int cursor_column() const override { return screen_.column; }
-
-  void screen_text() override;
-  void screen_graphics() override;
-  ScreenMode screen_mode() const override { return screen_.mode; }
-  void line(int x1, int y1, int x2, int y2, std::uint16_t style) override;
-
   std::string inkey() override;
   std::string wait_key() override;
+  void set_text_field(bool open) override { paste_gate_.set_field_open(open); }
 
   void beep() override;
   void pause_seconds(int seconds) override;
@@ -55,8 +44,7 @@ class VirtualConsole : public Console {
   // Sets the virtual clock: utc_now() and the system date.
   void set_clock(const UtcTime& now);
 
-  // What the tests look at.
-  const Screen& screen() const { return screen_; }
+  // What the tests look at (and screen()).
   const Cell& cell(int row, int column) const;
   // Row `row` of the text screen as code page 437 bytes (80, or 40 in graphics mode).
   std::string row_text(int row) const;
@@ -76,13 +64,13 @@ class VirtualConsole : public Console {
  private:
   std::string next_key(bool wait);
 
-  Screen screen_;
   std::vector<std::string> keys_;
   std::size_t next_key_ = 0;
   std::string date_;
   std::optional<UtcTime> now_;
   std::vector<std::string> events_;
   int clock_seconds_ = 0;
+  PasteGate paste_gate_;
   int clock_set_at_ = 0;  // clock_seconds_ when set_clock() was called
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The real backend: runs a program's main procedure on the Linux terminal it was started
-// from, with the current directory as its disk.
+// The real backend, as a program's main() sees it: runs the main procedure on the Linux
+// terminal it was started from, with the current directory as its disk. The backend itself
+// (platform/terminal/) is out of the programs' include path.
 
 #include "platform/command_line.hpp"
 #include "platform/machine.hpp"
