@@ -255,7 +255,12 @@ std::string TerminalConsole::next_key() {
       continue;
     }
     input_start_ += decoded.consumed;
-    if (decoded.kind == DecodedInput::Kind::key) return decoded.key;
+    if (decoded.kind == DecodedInput::Kind::paste_begins) paste_gate_.paste_begins();
+    if (decoded.kind == DecodedInput::Kind::paste_ends) paste_gate_.paste_ends();
+    if (decoded.kind != DecodedInput::Kind::key) continue;
+    PasteGate::Verdict verdict = paste_gate_.take(decoded.key);
+    if (verdict == PasteGate::Verdict::pass) return decoded.key;
+    if (verdict == PasteGate::Verdict::drop_and_beep) beep();
   }
 }
 
