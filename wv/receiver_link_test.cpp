@@ -178,6 +178,37 @@ TEST_F(WvWithRigctld, ARigctldThatStopsIsSaidSoAndTakenUpAgainWhenItIsBack) {
   ASSERT_TRUE(time_until(*again, answering_at(6'005'000)));
 }
 
+TEST_F(WvWithRigctld, AFrequencyOutOfRangeOrAModeWithoutCodeIsSaidAndNeverMiscoded) {
+  struct Case {
+    std::vector<std::string> rigctl;
+    std::int64_t frequency_hz;
+    const char* line;
+    const char* status_text;  // as TEMP.DAT holds it after Q
+  };
+  const Case cases[] = {
+      {{"F", "1200000000"}, 1'200'000'000,
+       "Receiver: frequency 1200.000000 MHz is outside 0.01 to", "001 2:3<A  15.25000      "},
+      {{"F", "5000"}, 5'000, "Receiver: frequency 0.005000 MHz is outside 0.01 to 9",
+       "001 2:3<A  15.25000      "},
+      {{"F", "9650000", "M", "WFM", "230000"}, 9'650'000,
+       "Receiver: 9.65000 MHz  WFM (as FM)  230.0 kHz", "    00248   9.65000      "},
+  };
+  for (const Case& test : cases) {
+    ASSERT_EQ(run_rigctl(daemon.address(), test.rigctl), "");
+    auto monitor = monitor_of(daemon.address());
+    ASSERT_TRUE(time_until(*monitor, answering_at(test.frequency_hz))) << test.line;
+    receiver = monitor.get();
+    TestMachine menu("");
+    ASSERT_EQ(menu.run(run_wv_with_receiver), "out of keys");
+    std::string line(test.line);
+    EXPECT_EQ(screen_row(menu.console, 25).substr(26, line.size()), line);
+    TestMachine quit("Q");
+    quit.write_file("TEMP.DAT", earlier_temp_dat());
+    ASSERT_EQ(quit.run(run_wv_with_receiver), "returned");
+    EXPECT_EQ(status_text_of(quit), test.status_text) << test.line;
+  }
+}
+
 TEST(WvWithoutRigctld, SaysThatNothingAnswers) {
   auto monitor =
       monitor_of("127.0.0.1:" + std::to_string(testing_support::free_loopback_port()));
