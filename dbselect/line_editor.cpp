@@ -23,6 +23,7 @@ void erase_left(platform::Console& console, std::string& result, int& column, in
 
 void edit_line(platform::Console& console, const std::string& initial, std::string& result,
                int column, const EditField& field) {
+  platform::TextField text_field(console);
   result = initial;
   while (true) {
     console.locate(field.row, column);

@@ -48,6 +48,7 @@ std::string number_text(std::int16_t value) { return common::format_number(value
 
 // Keys of the mode field until Enter; the first digit clears the old value from the screen.
 std::string read_mode_entry(platform::Console& console) {
+  platform::TextField field(console);
   std::string entry;
   while (true) {
     std::string key = console.wait_key();
@@ -70,6 +71,7 @@ std::string read_mode_entry(platform::Console& console) {
 
 // Keys of the delay field until Enter gives an entry found in "0123456789".
 std::string read_delay_entry(platform::Console& console, std::int16_t time_delay) {
+  platform::TextField field(console);
   std::string entry;
   while (true) {
     std::string key = console.wait_key();
@@ -126,6 +128,7 @@ void edit_ctrl_signals(platform::Console& console, std::string& ctrl_signals) {
   show_field(console, ctrl_signals_label, common::fixed_text(ctrl_signals, ctrl_signals_width));
   std::string entry;
   int count = 1;
+  platform::TextField field(console);
   while (count <= ctrl_signals_width) {
     std::string key = console.wait_key();
     if (platform::is_key(key, platform::key_enter)) break;

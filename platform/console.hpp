@@ -87,12 +87,28 @@ class Console {
   // character for an ordinary key, NUL plus scan code for a cursor or function key.
   virtual std::string inkey() = 0;
   virtual std::string wait_key() = 0;
+  // Whether a text field is being edited: only then does pasted text reach the program,
+  // as typed characters (see platform/pasted_text.hpp). Set through TextField.
+  virtual void set_text_field(bool open) = 0;
 
   // Sound and time. pause_seconds() ends early when a key arrives and leaves it waiting.
   virtual void beep() = 0;
   virtual void pause_seconds(int seconds) = 0;
   virtual std::string system_date() = 0;  // "MM-DD-YYYY"
   virtual UtcTime utc_now() = 0;
+};
+
+// The editing of one text field, for as long as it lives: pasted text is typed into the
+// field; when the field ends, what is left of the paste is dropped.
+class TextField {
+ public:
+  explicit TextField(Console& console) : console_(console) { console_.set_text_field(true); }
+  ~TextField() { console_.set_text_field(false); }
+  TextField(const TextField&) = delete;
+  TextField& operator=(const TextField&) = delete;
+
+ private:
+  Console& console_;
 };
 
 // Prints the text with the cursor first moved to (row, column).

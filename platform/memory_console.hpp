@@ -32,6 +32,8 @@ class MemoryConsole : public Console {
   // No key is ever waiting, and none comes: both give "".
   std::string inkey() override { return ""; }
   std::string wait_key() override { return ""; }
+  // No key, so no paste either.
+  void set_text_field(bool) override {}
   // Nothing to hear and nothing to wait for.
   void beep() override {}
   void pause_seconds(int) override {}

@@ -47,6 +47,7 @@ void write_blanks(Console& console, int row, int column, std::size_t count) {
 // The keys of one date: the dash after the month is added here, and the entry ends after
 // the fourth key or at ENTER, which stays in the entry. Cursor and function keys are refused.
 std::string read_date_entry(Console& console) {
+  platform::TextField field(console);
   std::string entry;
   while (true) {
     std::string key = console.wait_key();
@@ -81,6 +82,7 @@ void show_flux_prompt(Console& console, const std::string& solar_flux_text) {
 // Digits up to ENTER; any other key, and a digit beyond the end of the row, is refused.
 // Empty when ENTER came first.
 std::string read_flux_entry(Console& console) {
+  platform::TextField field(console);
   std::string entry;
   while (true) {
     std::string key = console.wait_key();
@@ -100,6 +102,7 @@ std::string read_flux_entry(Console& console) {
 
 // The station name up to ENTER or its 25th character. Cursor and function keys are refused.
 std::string read_station_entry(Console& console) {
+  platform::TextField field(console);
   std::string entry;
   while (true) {
     std::string key = console.wait_key();

@@ -167,6 +167,7 @@ void edit_phase(Console& console, const Phase& phase, std::string& text, std::st
   show_phase(console, phase, text, title);
   entry_colours(console);
   console.locate(command_row, first_entry_column);
+  platform::TextField field(console);
   std::string key = console.wait_key();
   if (platform::is_key(key, platform::key_enter)) return;
   console.print(key);

@@ -117,6 +117,31 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuHighlight,
                                            HighlightCase{"]{Up}", 1}, HighlightCase{"{Down}[", 1},
                                            HighlightCase{"{Left}{Right}{PgUp}{Home}", 1}));
 
+// A paste is typed into the field that has the cursor; at the menu, after the field's
+// end and from a pasted control key on, it is dropped with one beep and runs nothing.
+TEST(PropagationMenu, PastedKeysNeverRunCommands) {
+  struct Case {
+    const char* keys;
+    const char* ended;
+    int beeps;
+    int highlight;
+  };
+  const Case cases[] = {
+      {"{paste}q]]{Enter}{/paste}", "out of keys", 1, 1},
+      // 25 characters fill the station field (its beep); "ys" is left over.
+      {"S{paste}RADIO NEDERLAND WERELD q2ys{/paste}", "out of keys", 2, 1},
+      {"S{paste}AB{Enter}q{/paste}", "out of keys", 1, 1},
+      {"S{paste}AB{/paste}{Enter}]q", "started WV", 0, 2},
+      {"]{paste}{Up}{/paste}]", "out of keys", 1, 3},
+  };
+  for (const Case& c : cases) {
+    TestMachine test(c.keys);
+    EXPECT_EQ(run_menu(test), c.ended) << c.keys;
+    EXPECT_EQ(test.console.beep_count(), c.beeps) << c.keys;
+    EXPECT_EQ(highlighted_position(test.console), c.highlight) << c.keys;
+  }
+}
+
 TEST(PropagationMenu, LongPathMarkShowsTheChoice) {
   struct Case {
     const char* keys;

@@ -16,9 +16,12 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# WV links Hamlib for the receiver, found through pkg-config; sked2dbf links ICU.
+# WV links Hamlib for the receiver, found through pkg-config; sked2dbf links ICU. The
+# programs alone (the demo, the packager's build) need no GoogleTest.
 # shellcheck disable=SC2034  # read by the scripts that source this file
-build_packages=(cmake ninja-build g++ libgtest-dev zlib1g-dev libicu-dev pkg-config libhamlib-dev)
+program_build_packages=(cmake ninja-build g++ zlib1g-dev libicu-dev pkg-config libhamlib-dev)
+# shellcheck disable=SC2034
+build_packages=("${program_build_packages[@]}" libgtest-dev)
 # tmux drives the end-to-end tests; python3-dbf opens sked2dbf's update file as another
 # dBASE reader would; libhamlib-utils has the rigctld and rigctl that WV's receiver tests
 # talk to.

@@ -18,20 +18,23 @@ constexpr std::string_view attributes_reset = "\x1B[0m";
 constexpr std::string_view screen_clear = "\x1B[2J";
 constexpr std::string_view bell = "\x07";
 
-// What every way out of a program sends: default colours, cursor shown, autowrap on, the
-// shell's screen back.
+// What every way out of a program sends: default colours, cursor shown, autowrap on,
+// pastes unmarked again, the shell's screen back.
 constexpr std::string_view restore =
     "\x1B[0m"
     "\x1B[?25h"
     "\x1B[?7h"
+    "\x1B[?2004l"
     "\x1B[?1049l";
 
 constexpr std::string_view next_line = "\r\n";  // CR LF: column 1 of the next row
 
-// What taking the terminal sends: the program's own screen, autowrap off.
+// What taking the terminal sends: the program's own screen, autowrap off, and pasted
+// text marked (bracketed paste), so that a paste is never taken for typed keys.
 constexpr std::string_view enter =
     "\x1B[?1049h"
-    "\x1B[?7l";
+    "\x1B[?7l"
+    "\x1B[?2004h";
 
 // CUP: the cursor to a row and column counted from 1.
 std::string cursor_to(int row, int column);

@@ -86,6 +86,12 @@ DecodedInput control_sequence(std::string_view bytes, bool input_paused) {
   if (final_byte < 0x40 || final_byte > 0x7E) return dropped(end);  // broken off by a control byte
   std::string_view parameters = bytes.substr(2, end - 2);
   std::size_t consumed = end + 1;
+  if (final_byte == '~' && parameters == "200") {
+    return DecodedInput{DecodedInput::Kind::paste_begins, {}, consumed};
+  }
+  if (final_byte == '~' && parameters == "201") {
+    return DecodedInput{DecodedInput::Kind::paste_ends, {}, consumed};
+  }
   if (final_byte == '~') return tilde_key(parameters, consumed);
   // A modifier (ESC [ 1 ; 5 A) makes another key, which the suite does not know.
   if (parameters.empty() || parameters == "1") return letter_key(final_byte, consumed);

@@ -17,6 +17,8 @@ struct DecodedInput {
     key,        // `key` holds the key; `consumed` bytes made it
     need_more,  // the bytes so far begin a sequence that is not complete yet
     dropped,    // `consumed` bytes form no key the suite knows; they are thrown away
+    paste_begins,  // `consumed` bytes mark the beginning of pasted text (ESC [ 200 ~)
+    paste_ends,    // and its end (ESC [ 201 ~)
   };
   Kind kind;
   std::string key;

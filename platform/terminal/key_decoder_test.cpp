@@ -92,6 +92,26 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
   }
 }
 
+TEST(KeyDecoder, PasteMarksAreNoKeys) {
+  struct Case {
+    std::string bytes;
+    Kind kind;
+    std::size_t consumed;
+  };
+  const Case cases[] = {
+      {"\x1B[200~abc", Kind::paste_begins, 6},
+      {"\x1B[201~q", Kind::paste_ends, 6},
+      {"\x1B[202~", Kind::dropped, 6},
+      {"\x1B[20", Kind::need_more, 0},
+  };
+  for (const Case& c : cases) {
+    auto decoded = decode_input(c.bytes, false);
+    EXPECT_EQ(decoded.kind, c.kind) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(decoded.consumed, c.consumed) << testing::PrintToString(c.bytes);
+    EXPECT_TRUE(decoded.key.empty()) << testing::PrintToString(c.bytes);
+  }
+}
+
 // Answers of a terminal that come after the wait for them ended are no keys: each is
 // dropped whole, and the key after it is read as it is.
 TEST(KeyDecoder, LateAnswersAreDroppedWhole) {

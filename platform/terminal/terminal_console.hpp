@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/console.hpp"
+#include "platform/pasted_text.hpp"
 #include "platform/screen.hpp"
 #include "platform/terminal/chart_images.hpp"
 #include "platform/terminal/diff_renderer.hpp"
@@ -58,6 +59,7 @@ class TerminalConsole : public Console {
 
   std::string inkey() override;
   std::string wait_key() override;
+  void set_text_field(bool open) override { paste_gate_.set_field_open(open); }
 
   void beep() override;
   void pause_seconds(int seconds) override;
@@ -125,6 +127,7 @@ class TerminalConsole : public Console {
   // Keyboard bytes; those before input_start_ have been used.
   std::string input_;
   std::size_t input_start_ = 0;
+  PasteGate paste_gate_;
   Clock::time_point last_input_{};
 };
 

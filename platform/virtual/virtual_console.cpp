@@ -6,6 +6,10 @@
 namespace platform {
 namespace {
 
+// The marks of a paste as the script holds them: the sequences a terminal sends.
+constexpr std::string_view paste_begins_mark = "\x1B[200~";
+constexpr std::string_view paste_ends_mark = "\x1B[201~";
+
 // The named keys of the script notation and the characters the keyboard gives for them.
 const std::map<std::string, std::string, std::less<>>& named_keys() {
   static const std::map<std::string, std::string, std::less<>> keys = [] {
@@ -25,6 +29,8 @@ const std::map<std::string, std::string, std::less<>>& named_keys() {
         {"Ins", std::string{'\0', scan_insert}},
         {"Del", std::string{'\0', scan_delete}},
         {"idle", std::string()},
+        {"paste", std::string(paste_begins_mark)},
+        {"/paste", std::string(paste_ends_mark)},
     };
     for (int f = 1; f <= 10; ++f) {
       table['F' + std::to_string(f)] = std::string{'\0', static_cast<char>(scan_f1 + f - 1)};
@@ -84,6 +90,17 @@ std::string VirtualConsole::next_key(bool wait) {
   while (true) {
     if (next_key_ >= keys_.size()) throw OutOfKeys();
     std::string key = keys_[next_key_++];
+    if (key == paste_begins_mark || key == paste_ends_mark) {
+      key == paste_begins_mark ? paste_gate_.paste_begins() : paste_gate_.paste_ends();
+      events_.push_back(key_name(key));
+      continue;
+    }
+    PasteGate::Verdict verdict = key.empty() ? PasteGate::Verdict::pass : paste_gate_.take(key);
+    if (verdict != PasteGate::Verdict::pass) {
+      events_.push_back("pasted " + key_name(key) + " dropped");
+      if (verdict == PasteGate::Verdict::drop_and_beep) beep();
+      continue;
+    }
     events_.push_back("key " + (key.empty() ? std::string("{idle}") : key_name(key)));
     if (!key.empty() || !wait) return key;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/memory_console.hpp"
+#include "platform/pasted_text.hpp"
 
 namespace platform {
 
@@ -18,8 +19,9 @@ struct OutOfKeys : std::runtime_error {
 };
 
 // Parses the key notation of tools/replay ("ab{Enter}{F1}{idle}{{") into keys; an empty
-// string stands for {idle}, one read that finds no key. Throws std::invalid_argument on an
-// unknown name.
+// string stands for {idle}, one read that finds no key; {paste} and {/paste} stand where
+// a terminal marks the beginning and end of pasted text. Throws std::invalid_argument on
+// an unknown name.
 std::vector<std::string> parse_key_script(std::string_view script);
 // The notation of one key, as the event log writes it.
 std::string key_name(std::string_view key);
@@ -31,6 +33,7 @@ class VirtualConsole : public MemoryConsole {
 
   std::string inkey() override;
   std::string wait_key() override;
+  void set_text_field(bool open) override { paste_gate_.set_field_open(open); }
 
   void beep() override;
   void pause_seconds(int seconds) override;
@@ -67,6 +70,7 @@ class VirtualConsole : public MemoryConsole {
   std::optional<UtcTime> now_;
   std::vector<std::string> events_;
   int clock_seconds_ = 0;
+  PasteGate paste_gate_;
   int clock_set_at_ = 0;  // clock_seconds_ when set_clock() was called
 };
 

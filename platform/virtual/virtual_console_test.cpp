@@ -61,6 +61,22 @@ TEST(VirtualConsole, KeysAndEvents) {
   EXPECT_EQ(console.clock_seconds(), 1);
 }
 
+TEST(VirtualConsole, PastedKeysReachOnlyATextField) {
+  VirtualConsole console(platform::parse_key_script("{paste}q{/paste}x{paste}ab{Enter}c{/paste}"));
+  EXPECT_EQ(console.wait_key(), "x");
+  {
+    platform::TextField field(console);
+    EXPECT_EQ(console.wait_key(), "a");
+    EXPECT_EQ(console.wait_key(), "b");
+    EXPECT_THROW(console.wait_key(), platform::OutOfKeys);
+  }
+  EXPECT_EQ(console.events(),
+            (std::vector<std::string>{"{paste}", "pasted q dropped", "beep", "{/paste}", "key x",
+                                      "{paste}", "key a", "key b", "pasted {Enter} dropped",
+                                      "beep", "pasted c dropped", "{/paste}"}));
+  EXPECT_EQ(platform::key_name("\x1B[200~"), "{paste}");
+}
+
 TEST(VirtualConsole, PausesMoveTheClockOnInWholeMinutes) {
   VirtualConsole console({}, "12-31-2026");
   console.pause_seconds(30);

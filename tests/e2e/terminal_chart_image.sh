@@ -19,9 +19,11 @@ done
 e2e_sample_data
 
 xvfb_pid="" terminal_pid=""
+# Each kill may find its process gone (the terminal ends when its program does); that
+# must not end the trap before Xvfb is stopped too.
 stop_x() {
-  [[ -n $terminal_pid ]] && kill "$terminal_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  if [[ -n $terminal_pid ]]; then kill "$terminal_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   e2e_cleanup
 }
 trap stop_x EXIT
@@ -53,13 +55,21 @@ win=$(timeout 30 xdotool search --sync --name '^frame [0-9]+$' | head -n 1) ||
 xdotool mousemove 20 20
 
 frame_number() { xdotool getwindowname "$win" | sed -n 's/^frame \([0-9]*\)$/\1/p'; }
+# The terminal sets the window's title as soon as it has read the frame mark, but paints
+# the frame at its next repaint, which under load comes later: a screenshot taken after a
+# new frame mark may still show the screen before it. So a check of the picture never
+# judges one screenshot; it says why it does not hold yet (in `reason`), and is asked
+# again on a new screenshot until it holds or the time is up.
+reason=""
 # until_true WHAT COMMAND...: re-checks COMMAND until it holds (each check takes a
-# screenshot or reads the title, so the loop only paces itself briefly).
+# screenshot or reads the title, so the loop only paces itself briefly); on time-out the
+# failure names the last reason the check gave.
 until_true() {
   local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
   shift
+  reason=""
   until "$@"; do
-    ((SECONDS < deadline)) || e2e_fail "timed out waiting for $what"
+    ((SECONDS < deadline)) || e2e_fail "timed out waiting for $what${reason:+: $reason}"
     sleep 0.05
   done
 }
@@ -96,30 +106,39 @@ area="$((320 * scale))x$((200 * scale))+$left+$top"
   --out "$E2E_DIR/replay" >/dev/null || e2e_fail "replay"
 convert "$E2E_DIR/replay/chart.png" -threshold 50% "$E2E_DIR/expected.png"
 
-# The picture area scaled back: each block of scale x scale pixels must be one colour.
+# The picture area scaled back: each block of scale x scale pixels must be one colour
+# (text the terminal has not yet painted over, or a picture at another scale, is not).
 picture_scaled_back() {
   convert "$1" -crop "$area" +repage "$E2E_DIR/area.png"
   convert "$E2E_DIR/area.png" -sample 320x200 "$2"
   convert "$2" -sample "$((320 * scale))x$((200 * scale))" "$E2E_DIR/blocks.png"
-  [[ $(differing_pixels "$E2E_DIR/area.png" "$E2E_DIR/blocks.png") == 0 ]] ||
-    e2e_fail "pixels of the picture are not clean ${scale}x$scale blocks"
+  [[ $(differing_pixels "$E2E_DIR/area.png" "$E2E_DIR/blocks.png") == 0 ]] && return 0
+  reason="pixels of the picture are not clean ${scale}x$scale blocks"
+  return 1
 }
 # Blacks out the three cells of "Esc" (picture pixels 0-23 x 0-7).
 without_esc() { convert "$1" -fill black -draw "rectangle 0,0 23,7" "$2"; }
 
 chart_matches() {
   screenshot "$E2E_DIR/shot.png"
-  picture_scaled_back "$E2E_DIR/shot.png" "$E2E_DIR/back.png"
-  [[ $(differing_pixels "$E2E_DIR/back.png" "$E2E_DIR/expected.png") == 0 ]]
+  picture_scaled_back "$E2E_DIR/shot.png" "$E2E_DIR/back.png" || return 1
+  [[ $(differing_pixels "$E2E_DIR/back.png" "$E2E_DIR/expected.png") == 0 ]] && return 0
+  reason="the picture differs from replay's chart"
+  return 1
 }
 esc_shown() {
   screenshot "$E2E_DIR/shot.png"
-  picture_scaled_back "$E2E_DIR/shot.png" "$E2E_DIR/back.png"
-  [[ $(differing_pixels "$E2E_DIR/back.png" "$E2E_DIR/expected.png") != 0 ]] || return 1
+  picture_scaled_back "$E2E_DIR/shot.png" "$E2E_DIR/back.png" || return 1
+  if [[ $(differing_pixels "$E2E_DIR/back.png" "$E2E_DIR/expected.png") == 0 ]]; then
+    reason="the picture never showed Esc blinked"
+    return 1
+  fi
   without_esc "$E2E_DIR/back.png" "$E2E_DIR/back_masked.png"
   without_esc "$E2E_DIR/expected.png" "$E2E_DIR/expected_masked.png"
-  [[ $(differing_pixels "$E2E_DIR/back_masked.png" "$E2E_DIR/expected_masked.png") == 0 ]] ||
-    e2e_fail "the blinking Esc changed pixels outside its cells"
+  [[ $(differing_pixels "$E2E_DIR/back_masked.png" "$E2E_DIR/expected_masked.png") == 0 ]] &&
+    return 0
+  reason="the blinking Esc changed pixels outside its cells"
+  return 1
 }
 # Nothing but the picture is lit in the 80 x 25 cells.
 outside_is_black() {

@@ -48,6 +48,7 @@ class BoundsCheckedConsole : public platform::Console {
   void line(int x1, int y1, int x2, int y2, std::uint16_t style) override;
   std::string inkey() override { return inner_.inkey(); }
   std::string wait_key() override { return inner_.wait_key(); }
+  void set_text_field(bool open) override { inner_.set_text_field(open); }
   void beep() override { inner_.beep(); }
   void pause_seconds(int seconds) override { inner_.pause_seconds(seconds); }
   std::string system_date() override { return inner_.system_date(); }
