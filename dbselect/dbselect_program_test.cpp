@@ -3,6 +3,7 @@
 #include "dbselect/dbselect_program.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
@@ -372,6 +373,31 @@ TEST_F(SelectorTest, InterruptedSwapIsFinishedFirst) {
   keys("{Esc}");
   EXPECT_EQ(run(), "started WV");
   expect_wv_swapped_in(t);
+}
+
+// A FIFO or a directory under the name of the intent record neither blocks the start nor
+// passes for no record: the selector names it on row 9 and leaves every file as it was.
+TEST_F(SelectorTest, IntentRecordThatIsNoRegularFileIsNamed) {
+  for (bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "directory");
+    Selector other("WV{Enter}");
+    std::filesystem::path record = other.t.directory.path() / "SET-SWAP.intent";
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_directory(record);
+    }
+    Files before = other.t.contents();
+    other.run();
+    EXPECT_EQ(other.t.contents(), before);
+    ASSERT_FALSE(other.t.console.messages().empty());
+    // The row holds 80 characters of it, the name among them.
+    std::string reason =
+        "SET-SWAP.intent is " + std::string(fifo ? "a FIFO" : "a directory") + ", not a regular file";
+    std::string shown = common::swap_stuck_text(reason).substr(0, 80);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(other.t.console.messages().front(), shown);
+  }
 }
 
 }  // namespace
