@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/environment.hpp"
 
-constexpr const char* clock_override_variable = "SUITE_NOW";
+namespace platform {
 
 struct UtcTime {
   int year = 1996;

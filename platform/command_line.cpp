@@ -15,18 +15,6 @@ constexpr std::array<ProgramOption, 2> common_options = {{
     {version_option, "", "show the version and end"},
 }};
 
-// The settings of the terminal backend that a user may give, which all programs run on; a
-// new one is named here too (and in the manual pages' ENVIRONMENT). The two that only the
-// suite itself and its tests set (SUITE_FRAME_TITLE, SUITE_SCREEN) stay out of --help and
-// stand in the manual pages' "For tests" part.
-constexpr std::array<EnvironmentSetting, 5> terminal_environment = {{
-    {"TERM", "linux...: as the Linux console shows them; dumb: refused"},
-    {"LANG, LC_*", "a character set other than UTF-8: plain ASCII only"},
-    {"SUITE_UTF8", "1: UTF-8 whatever the locale says; 0: plain ASCII"},
-    {"PATH", "the absolute folders searched after the program's own one"},
-    {"SUITE_NOW", "YYYY-MM-DDTHH:MM: the UTC time that stands in for the clock"},
-}};
-
 const ProgramOption* find_option(const ProgramDescription& program, std::string_view name) {
   auto found = std::find_if(program.options.begin(), program.options.end(),
                             [name](const ProgramOption& option) { return option.name == name; });

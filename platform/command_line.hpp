@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/environment.hpp"
+
 namespace platform {
 
 // Exit statuses of the command line, as GNU programs use them.
@@ -24,12 +26,6 @@ struct ProgramOption {
   std::string_view name;        // "--region"
   std::string_view value_name;  // "N" when the option takes a value, empty when it does not
   std::string_view help;        // one line for --help
-};
-
-// An environment setting that changes what a program does, for --help.
-struct EnvironmentSetting {
-  std::string_view name;
-  std::string_view help;
 };
 
 // What --help tells about a program.

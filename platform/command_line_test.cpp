@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -58,11 +61,9 @@ TEST(CommandLine, HelpGoesToStandardOutputAndEnds) {
   EXPECT_EQ(answer.command_line.exit_status, 0);
   EXPECT_EQ(answer.errors, "");
   EXPECT_TRUE(answer.output.starts_with("Usage: dbselect [OPTION]...\nSwaps data sets.\n"));
-  EXPECT_NE(answer.output.find("\n  --help      show this help and end\n"),
-            std::string::npos)
+  EXPECT_NE(answer.output.find("\n  --help      show this help and end\n"), std::string::npos)
       << answer.output;
-  EXPECT_NE(answer.output.find("\n  --version   show the version and end\n"),
-            std::string::npos);
+  EXPECT_NE(answer.output.find("\n  --version   show the version and end\n"), std::string::npos);
   EXPECT_NE(answer.output.find("\n  TERM "), std::string::npos);
   EXPECT_NE(answer.output.find("dbselect(1)"), std::string::npos);
 }
@@ -184,6 +185,41 @@ TEST(CommandLine, HelpOfAProgramWithoutTerminal) {
   EXPECT_EQ(help.find("TERM"), std::string::npos) << help;
   EXPECT_TRUE(help.ends_with("\nSee sked2dbf(1) for the details.\n")) << help;
   EXPECT_NE(platform::help_text(plain_program).find("\n  SUITE_NOW "), std::string::npos);
+}
+
+// Every variable the platform reads is described where the manual pages say so: the
+// shared ENVIRONMENT part, or propchart's page for its chart setting. A variable added to
+// platform/environment.hpp without a word in the pages fails here.
+std::string page_text(const std::string& name) {
+  std::ifstream page(std::string(SUITE_SOURCE_DIR) + "/man/" + name, std::ios::binary);
+  std::stringstream text;
+  text << page.rdbuf();
+  return text.str();
+}
+
+bool names_variable(const std::string& page, std::string_view variable) {
+  std::istringstream lines(page);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with(".B ") && !line.starts_with(".BR ")) continue;
+    std::size_t at = line.find(variable);
+    std::size_t end = at + variable.size();
+    if (at != std::string::npos && (end == line.size() || line[end] == ' ')) return true;
+  }
+  return false;
+}
+
+TEST(Environment, EveryVariableStandsInTheManualPages) {
+  const std::string shared = page_text("environment.man");
+  ASSERT_FALSE(shared.empty());
+  std::vector<std::string_view> variables = {
+      platform::term_variable,        platform::force_utf8_variable,
+      platform::path_variable,        platform::clock_override_variable,
+      platform::frame_title_variable, platform::handover_variable};
+  for (const char* locale : platform::locale_variables) variables.push_back(locale);
+  for (std::string_view variable : variables) {
+    EXPECT_TRUE(names_variable(shared, variable)) << variable;
+  }
+  EXPECT_TRUE(names_variable(page_text("propchart.1.in"), platform::chart_drawing_variable));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/environment.hpp"
 #include "platform/terminal/terminal_answers.hpp"
 
 namespace platform {
@@ -16,9 +17,6 @@ enum class ChartDrawing { braille, blocks, ascii, sixel, kitty };
 
 // The drawings that are images rather than character cells.
 bool is_image(ChartDrawing drawing);
-
-// The environment variable that overrides the choice.
-constexpr std::string_view chart_drawing_variable = "SUITE_CHART";
 
 // The drawing a setting names; nullopt for no setting or a name that is none.
 std::optional<ChartDrawing> chart_drawing_named(const char* setting);

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/environment.hpp"
 #include "platform/screen.hpp"
 
 namespace platform {
 
-constexpr const char* handover_variable = "SUITE_SCREEN";
 constexpr const char* handover_memory_file_name = "suite-screen";
 
 std::vector<std::uint8_t> encode_screen(const Screen& screen);

@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/environment.hpp"
 
-// The setting that forces UTF-8 output whatever the locale says: SUITE_UTF8=1 (and
-// SUITE_UTF8=0 forces plain ASCII).
-constexpr const char* force_utf8_variable = "SUITE_UTF8";
+namespace platform {
 
 // False for a TERM the suite cannot draw on: unset or empty, "dumb", and the other types
 // of terminals without cursor addressing (printing terminals, Emacs's plain buffers).

@@ -53,12 +53,13 @@ bool large_enough(WindowSize size) {
 
 TerminalOptions terminal_options_from_environment() {
   TerminalOptions options;
-  if (const char* term = std::getenv("TERM")) options.term = term;
+  if (const char* term = std::getenv(term_variable)) options.term = term;
   options.traits = terminal_traits(options.term.value_or(""));
-  const char* marks = std::getenv("SUITE_FRAME_TITLE");
+  const char* marks = std::getenv(frame_title_variable);
   options.frame_marks = marks != nullptr && std::strcmp(marks, "1") == 0;
-  options.style.utf8 = shows_utf8(std::getenv(force_utf8_variable), std::getenv("LC_ALL"),
-                                  std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  options.style.utf8 =
+      shows_utf8(std::getenv(force_utf8_variable), std::getenv(locale_variables[0]),
+                 std::getenv(locale_variables[1]), std::getenv(locale_variables[2]));
   options.style.chart = character_chart_drawing(options.traits.linux_console, options.style.utf8);
   options.chart_setting =
       chart_drawing_named(std::getenv(std::string(chart_drawing_variable).c_str()));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/environment.hpp"
 #include "platform/system_io.hpp"
 #include "platform/terminal/program_lookup.hpp"
 #include "platform/terminal/screen_handover.hpp"
@@ -25,7 +26,7 @@ TerminalPrograms::TerminalPrograms(TerminalSession& session, std::string first_d
     : session_(session), first_directory_(std::move(first_directory)) {}
 
 std::optional<std::string> TerminalPrograms::program_path(std::string_view name) const {
-  return find_program(name, search_directories(first_directory_, std::getenv("PATH")),
+  return find_program(name, search_directories(first_directory_, std::getenv(path_variable)),
                       is_executable_file);
 }
 
