@@ -3,6 +3,8 @@
 // terminal it was started from, with the current directory as its disk. The backend itself
 // (platform/terminal/) is out of the programs' include path.
 
+#include <string>
+
 #include "platform/command_line.hpp"
 #include "platform/machine.hpp"
 
@@ -15,6 +17,10 @@ namespace platform {
 // looked up in the directory of the running program's own binary first, then on PATH,
 // never in the data directory.
 int run_on_terminal(MainProcedure main_procedure);
+
+// The folder of the running program's binary, "" when it cannot be told: where the suite
+// finds what it installed beside its programs.
+std::string program_directory();
 
 // A program's whole main(): --help, --version and a wrong command line end it at once, as
 // read_command_line says; otherwise the procedure runs on the terminal.

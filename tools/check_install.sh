@@ -12,6 +12,8 @@
 #   I: spelling-error-in-binary mor more [.../dbselect]: no such word is in the program; the
 #      compiler builds the " more" of dbselect's "and N more" from a four-byte and a one-byte
 #      constant, and lintian reads the four bytes as a word.
+#   I: spelling-error-in-binary Skelton Skeleton [.../WV]: Skelton is the name of a
+#      transmitter site (in Cumbria, England) in WV's table of sites, no misspelling.
 #   I: spare-manual-page [usr/share/man/man1/NAME.1.gz] for WV, propchart, dbimport,
 #      dbselect and linkmode: these programs are in /usr/libexec/shortwave-suite, off PATH,
 #      and start from the menu of shortwave-suite, whose page sends the reader to theirs
@@ -114,7 +116,9 @@ check_documents() {
 check_lintian() {
   local report unexpected
   report=$(lintian --pedantic --display-info --fail-on none "$1" 2>/dev/null)
-  unexpected=$(grep -Ev -e '^I: shortwave-suite: spelling-error-in-binary mor more \[usr/libexec/shortwave-suite/dbselect\]$' \
+  unexpected=$(grep -Ev \
+    -e '^I: shortwave-suite: spelling-error-in-binary mor more \[usr/libexec/shortwave-suite/dbselect\]$' \
+    -e '^I: shortwave-suite: spelling-error-in-binary Skelton Skeleton \[usr/libexec/shortwave-suite/WV\]$' \
     -e '^I: shortwave-suite: spare-manual-page \[usr/share/man/man1/(WV|propchart|dbimport|dbselect|linkmode)\.1\.gz\]$' \
     <<<"$report" || true)
   [[ -z $unexpected ]] || fail "lintian: $unexpected"

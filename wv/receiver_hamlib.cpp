@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <mutex>
 
+#include <unistd.h>
+
 namespace wv {
 namespace {
 
@@ -58,6 +60,16 @@ std::optional<bool> notch_of(RIG* rig) {
   return automatic.value_or(false) || manual.value_or(false);
 }
 
+// What a listener can mend when a radio's device cannot be opened: Hamlib says only "IO
+// error" for a missing device and for one the user may not use.
+std::optional<std::string> device_fault(const std::optional<std::string>& rig_file) {
+  if (!rig_file || rig_file->find('/') == std::string::npos) return std::nullopt;
+  if (::access(rig_file->c_str(), F_OK) != 0) return "no device " + *rig_file;
+  if (::access(rig_file->c_str(), R_OK | W_OK) != 0)
+    return "no permission for " + *rig_file + " (is the user in its group, dialout?)";
+  return std::nullopt;
+}
+
 }  // namespace
 
 HamlibReceiver::HamlibReceiver(HamlibSettings settings) : settings_(std::move(settings)) {}
@@ -85,7 +97,7 @@ bool HamlibReceiver::open(std::string& error) {
   }
   int code = RIG_OK;
   if (configure(error) && (code = rig_open(rig_)) == RIG_OK) return true;
-  if (code != RIG_OK) error = error_text(code);
+  if (code != RIG_OK) error = device_fault(settings_.rig_file).value_or(error_text(code));
   rig_cleanup(rig_);
   rig_ = nullptr;
   return false;

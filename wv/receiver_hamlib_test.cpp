@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
+#include "tests/support/forked_check.hpp"
 #include "tests/support/rig_daemon.hpp"
+#include "tests/support/test_machine.hpp"
 #include "wv/receiver_settings.hpp"
 
 namespace wv {
@@ -71,6 +75,29 @@ TEST(HamlibReceiver, SaysWhyWhenNothingAnswers) {
     ReceiverReading reading;
     EXPECT_FALSE(receiver.read(reading, error)) << test.name;
   }
+}
+
+// A radio's device that is missing, or that the user may not use, is named with what to mend.
+TEST(HamlibReceiver, NamesTheFaultOfARadiosDevice) {
+  HamlibReceiver missing(rig(3073, "/dev/null/no-receiver", 9600));
+  std::string error;
+  EXPECT_FALSE(missing.open(error));
+  EXPECT_EQ(error, "no device /dev/null/no-receiver");
+
+  testing_support::ScratchDirectory directory;
+  std::filesystem::path device = directory.path() / "ttyUSB0";
+  std::ofstream(device) << "";
+  testing_support::make_read_only(device);
+  testing_support::ChildResult result = testing_support::run_in_child(
+      testing_support::Privilege::dropped, directory.path(), [&device] {
+        HamlibReceiver forbidden(rig(3073, device.string(), 9600));
+        std::string reason;
+        EXPECT_FALSE(forbidden.open(reason));
+        EXPECT_EQ(reason, "no permission for " + device.string() +
+                              " (is the user in its group, dialout?)");
+      });
+  if (result.skipped) GTEST_SKIP() << result.reason;
+  EXPECT_TRUE(result.passed) << result.reason;
 }
 
 }  // namespace

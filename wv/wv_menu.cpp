@@ -36,6 +36,7 @@ constexpr MenuEntry entries[] = {
 constexpr int title_row = 1;
 constexpr int first_entry_row = 3;
 constexpr char on_now_key = 'N';
+constexpr int data_note_row = 23;
 constexpr int note_row = 24;
 constexpr int prompt_row = 25;
 constexpr std::string_view prompt = "Press 1, 2, 3, 4, N or Q";
@@ -113,11 +114,15 @@ int run_wv(platform::Machine& machine, ReceiverMonitor* receiver) {
 }
 
 int run_wv(platform::Machine& machine, ReceiverMonitor* receiver,
-           const std::optional<std::filesystem::path>& solar_file) {
+           const std::optional<std::filesystem::path>& solar_file, std::string_view data_note) {
   platform::Console& console = machine.console;
   ReceiverStatusLine status(receiver, prompt_row, receiver_column, receiver_width);
   SolarNote solar = take_solar_data(machine, solar_file);
   draw_menu(console, solar);
+  if (!data_note.empty()) {
+    write_in_colour(console, data_note_row, 1, text_foreground, data_note.substr(0, 80));
+    place_cursor_after_prompt(console);
+  }
   status.draw(console);
   while (true) {
     std::string key = status.wait_key(console);
@@ -145,7 +150,8 @@ int run_wv(platform::Machine& machine, ReceiverMonitor* receiver,
       continue;
     }
     leave_receiver_state(machine, status, receiver);
-    // The program draws over the menu's rows; the note below them goes first.
+    // The program draws over the menu's rows; the notes below them go first.
+    platform::blank_row(console, data_note_row);
     platform::blank_row(console, note_row);
     machine.programs.start_in_place(entry->program);
     return 0;

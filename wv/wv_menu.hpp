@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/machine.hpp"
 #include "wv/receiver_monitor.hpp"
@@ -19,8 +20,10 @@ int run_wv(platform::Machine& machine, ReceiverMonitor* receiver);
 int run_wv(platform::Machine& machine);
 // With the solar data file named on the command line (else DSD.TXT of the data directory,
 // where there is one): its flux goes into TEMP.DAT as WV starts, and the menu says of which
-// day, or why the file was refused.
+// day, or why the file was refused. A `data_note` (the data folder just made) stands on
+// the first menu only.
 int run_wv(platform::Machine& machine, ReceiverMonitor* receiver,
-           const std::optional<std::filesystem::path>& solar_file);
+           const std::optional<std::filesystem::path>& solar_file,
+           std::string_view data_note = {});
 
 }  // namespace wv

@@ -77,6 +77,8 @@ int run_on_terminal(MainProcedure main_procedure) {
   return status;
 }
 
+std::string program_directory() { return own_directory(); }
+
 int run_program_main(const ProgramDescription& program, int argc, char** argv,
                      MainProcedure main_procedure) {
   CommandLine command_line = read_command_line(program, argc, argv);

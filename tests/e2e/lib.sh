@@ -22,7 +22,7 @@ e2e_cleanup() {
   if [[ -n ${E2E_SERVER:-} ]]; then tmux -L "$E2E_SERVER" kill-server 2>/dev/null || true; fi
   # kill-server leaves the socket file behind.
   if [[ -n ${E2E_SOCKET:-} ]]; then rm -f "$E2E_SOCKET"; fi
-  if [[ -n ${E2E_DIR:-} ]]; then rm -rf "$E2E_DIR"; fi
+  if [[ -n ${E2E_DIR:-} ]]; then rm -rf "$E2E_DIR" "$E2E_DIR.data-home"; fi
 }
 
 # NAME names the tmux server; BIN_DIR holds the suite's binaries; the scratch directory
@@ -32,6 +32,9 @@ e2e_init() {
   E2E_BIN=$2
   E2E_SOURCE=$3
   E2E_DIR=$(mktemp -d -t suite-e2e-XXXXXX)
+  # WV started where there is no COM.DAT works in the user's data home: the tests' own,
+  # beside the scratch directory, never the real one.
+  export XDG_DATA_HOME="$E2E_DIR.data-home"
   trap e2e_cleanup EXIT
   command -v tmux >/dev/null || e2e_fail "tmux is not installed"
 }
