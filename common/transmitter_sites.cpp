@@ -226,6 +226,7 @@ constexpr SitePosition site_table[] = {
     {"Shepparton", "AUS", {-36.33f, 145.42f}},
     {"Shijak", "ALB", {41.35f, 19.57f}},
     {"Sitkunai", "LTU", {55.04f, 23.81f}},
+    {"Skelton", "G", {54.73f, -2.88f}},
     {"Sofia", "BUL", {42.70f, 23.32f}},
     {"Son Tay", "VTN", {21.14f, 105.50f}},
     {"Sottens", "SUI", {46.66f, 6.74f}},

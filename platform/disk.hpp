@@ -17,13 +17,9 @@
 #include <vector>
 
 #include "platform/directory_lock.hpp"
+#include "platform/dos_names.hpp"
 
 namespace platform {
-
-// True for an 8.3 name of DOS characters: 1 to 8 characters, optionally a dot and 1 to 3
-// more; letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~ only (no blank, no path
-// separator, no control or non-ASCII character).
-bool is_dos_name(std::string_view name);
 
 // The work files of the suite beside the data files. Their names are no DOS names, so no
 // data-file operation, no *.DAT listing and no list of data sets ever takes them.

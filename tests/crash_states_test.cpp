@@ -69,10 +69,11 @@ struct Work {
   std::function<void(const TestMachine&)> lay_out;
   platform::MainProcedure program;
   const char* keys;
-  // False for work that is no single step: only the states at its end are checked.
-  bool each_call = true;
   // For work of two steps: the state between them.
   std::function<DirectoryState()> between = {};
+  // For work that is no single step (linkmode's files one after the other): a state
+  // between its ends is allowed where this record stands, since every start then says so.
+  std::string_view told_by = {};
 };
 
 const Work works[] = {
@@ -80,10 +81,14 @@ const Work works[] = {
      "ABC{Enter}"},
     {"dbselect makes a new set", lay_out_two_sets, dbselect::run_dbselect, "NEW{Enter}y"},
     {"dbimport rebuilds from SW_UPD.DBF", lay_out_sw_update, dbimport::run_dbimport, "ys"},
-    {"dbimport's D path swaps and rebuilds", lay_out_wv_update, dbimport::run_dbimport, "yd", true,
+    {"dbimport's D path swaps and rebuilds", lay_out_wv_update, dbimport::run_dbimport, "yd",
      wv_set_swapped_in},
-    {"linkmode saves the settings", lay_out_two_sets, linkmode::run_linkmode,
-     "{Enter}{Enter}{Enter}", false},
+    {"linkmode saves the settings",
+     lay_out_two_sets,
+     linkmode::run_linkmode,
+     "{Enter}{Enter}{Enter}",
+     {},
+     common::settings_copy_file},
 };
 
 struct Recorded {
@@ -132,18 +137,17 @@ TEST(CrashStates, NextStartLeavesTheOldOrTheNewState) {
     ASSERT_NE(recorded.before, recorded.after) << "the work changed nothing";
     // Two states before each call and two at the end: the work made calls.
     ASSERT_GT(recorded.states.size(), 2u);
-    std::size_t first = work.each_call ? 0 : recorded.states.size() - 2;
     bool any_between = false;
-    for (std::size_t i = first; i < recorded.states.size(); ++i) {
-      const CrashState& state = recorded.states[i];
+    for (const CrashState& state : recorded.states) {
       any_between = any_between || !recorded.is_whole(state.files);
       DirectoryState left = after_next_start(state.files);
-      EXPECT_TRUE(recorded.is_whole(left))
+      bool told = !work.told_by.empty() && left.contains(std::string(work.told_by));
+      EXPECT_TRUE(recorded.is_whole(left) || told)
           << state.description << ": " << names_of(left) << "\nold: " << names_of(recorded.before)
           << "\nnew: " << names_of(recorded.after);
     }
     // The states are those of work under way, not only its two ends.
-    EXPECT_TRUE(any_between || !work.each_call) << recorded.states.size() << " states";
+    EXPECT_TRUE(any_between) << recorded.states.size() << " states";
   }
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr platform::EnvironmentSetting receiver_environment[] = {
-    {"XDG_CONFIG_HOME", "holds shortwave-suite/receiver.conf (default ~/.config)"},
+    {wv::config_home_variable, "holds shortwave-suite/receiver.conf (default ~/.config)"},
 };
 
 // The receiver's options and the solar data file.

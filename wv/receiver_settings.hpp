@@ -15,6 +15,9 @@
 
 namespace wv {
 
+// The variable of the environment that names the configuration folder.
+constexpr const char* config_home_variable = "XDG_CONFIG_HOME";
+
 // Hamlib's model numbers that need no device: the dummy rig, and rigctld over the network.
 constexpr int dummy_rig_model = 1;
 constexpr int network_rig_model = 2;

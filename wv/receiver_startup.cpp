@@ -20,7 +20,7 @@ std::optional<int> start_receiver(const platform::ProgramDescription& program,
   std::string error;
   const char* handed = std::getenv(handed_settings_variable);
   std::filesystem::path conf =
-      receiver_conf_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+      receiver_conf_path(std::getenv(config_home_variable), std::getenv("HOME"));
   bool read = handed != nullptr ? parse_receiver_conf(handed, settings, error) &&
                                       apply_receiver_options(options, settings, error)
                                 : read_receiver_settings(conf, options, settings, error);
