@@ -205,10 +205,8 @@ std::string Disk::work_path(std::string_view name) const {
 }
 
 bool Disk::sync_directory() {
-  int descriptor = open_file(root_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0644);
-  bool synced = descriptor >= 0 && sync_file(descriptor);
+  bool synced = platform::sync_directory(root_.string());
   if (!synced) note_errno("sync directory");
-  close_descriptor(descriptor);
   return synced;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/disk_checks.hpp"
 #include "platform/system_io.hpp"
 
 namespace platform {
@@ -18,13 +19,6 @@ mode_t new_file_mode() {
   mode_t mask = set_creation_mask(0);
   set_creation_mask(mask);
   return 0666 & ~mask;
-}
-
-std::string kind_of(mode_t mode) {
-  if (S_ISLNK(mode)) return "a symbolic link";
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  return "not a regular file";
 }
 
 }  // namespace
@@ -50,7 +44,7 @@ bool ReplacingFile::open(const std::filesystem::path& path) {
   mode_t mode = new_file_mode();
   if (link_status(path, old)) {
     if (!S_ISREG(old.st_mode)) {
-      return fail(path.string() + " is " + kind_of(old.st_mode) + "; it is not replaced");
+      return fail(path.string() + " is " + kind_of_file(old.st_mode) + "; it is not replaced");
     }
     mode = old.st_mode & 07777;
   } else if (errno != ENOENT) {
@@ -95,13 +89,9 @@ bool ReplacingFile::commit() {
   }
   temporary_.clear();
   // The new name is in place; syncing the folder only makes it last through a power
-  // failure, so a folder that cannot be opened changes nothing of the result.
+  // failure, so a folder that cannot be synced changes nothing of the result.
   std::filesystem::path folder = path_.parent_path().empty() ? "." : path_.parent_path();
-  int directory = open_file(folder.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (directory >= 0) {
-    sync_file(directory);
-    close_descriptor(directory);
-  }
+  sync_directory(folder.string());
   return true;
 }
 

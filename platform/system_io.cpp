@@ -1,5 +1,6 @@
 #include "platform/system_io.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -81,6 +82,15 @@ int lock_file(int descriptor, int operation) {
 
 bool sync_file(int descriptor) {
   return retry_interrupted([&] { return call().fsync(descriptor); }) == 0;
+}
+
+bool sync_directory(const std::string& path) {
+  int descriptor = open_file(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  bool synced = descriptor >= 0 && sync_file(descriptor);
+  int saved_errno = errno;
+  close_descriptor(descriptor);
+  errno = saved_errno;
+  return synced;
 }
 
 bool truncate_file(int descriptor, std::int64_t length) {

@@ -45,6 +45,9 @@ void close_descriptor(int& descriptor);
 int lock_file(int descriptor, int operation);
 // As fsync(2), ftruncate(2), lseek(2): true (or the new offset) when it worked.
 bool sync_file(int descriptor);
+// Syncs the directory itself, so that the names made or renamed in it last through a power
+// failure; false, with errno, when it cannot be opened or synced.
+bool sync_directory(const std::string& path);
 bool truncate_file(int descriptor, std::int64_t length);
 off_t seek_file(int descriptor, off_t offset, int whence);
 // As fstat(2), stat(2) and lstat(2) (the link itself).

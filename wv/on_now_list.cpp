@@ -12,6 +12,10 @@ OnNowList list_on_now(platform::Disk& disk, const platform::UtcTime& now) {
 
 void predict_paths(OnNowList& list, const PathSettings& settings) {
   PathPredictor predictor(settings);
+  predict_paths(list, predictor);
+}
+
+void predict_paths(OnNowList& list, PathPredictor& predictor) {
   list.paths.clear();
   list.paths.reserve(list.on_air.size());
   for (const common::BroadcastRecord& record : list.on_air) {

@@ -23,6 +23,9 @@ OnNowList list_on_now(platform::Disk& disk, const platform::UtcTime& now);
 
 // Sets the path verdict of every broadcast of the list for the settings.
 void predict_paths(OnNowList& list, const PathSettings& settings);
+// The same with a predictor that keeps the paths it has predicted, for a screen that lists
+// again within the hour.
+void predict_paths(OnNowList& list, PathPredictor& predictor);
 
 // The positions in the list of the broadcasts to show: all, or only the open ones.
 std::vector<std::size_t> shown_rows(const OnNowList& list, bool only_open);

@@ -46,7 +46,19 @@ struct OnNow {
   bool only_open = false;
   std::vector<std::size_t> shown;  // the rows of `list` on the screen, in order
   std::string solar;               // the sunspot number and flux the paths were predicted with
+  // The paths of the hour on the chosen path, kept while the screen lists again.
+  std::optional<PathPredictor> predictor;
 };
+
+// The list's paths, predicted anew only for another hour or the other path.
+void predict_list(platform::Machine& machine, OnNow& on_now) {
+  float long_path = on_now.long_path ? 1.0f : 0.0f;
+  bool same = on_now.predictor &&
+              on_now.predictor->settings().utc_hour == static_cast<float>(on_now.now.hour) &&
+              on_now.predictor->settings().long_path == long_path;
+  if (!same) on_now.predictor.emplace(path_settings(machine, on_now.now, long_path));
+  predict_paths(on_now.list, *on_now.predictor);
+}
 
 std::string time_text(const platform::UtcTime& now) {
   char text[40];
@@ -205,7 +217,7 @@ void set_time(platform::Machine& machine, OnNow& on_now, const platform::UtcTime
               std::size_t& highlight) {
   on_now.now = now;
   on_now.list = list_on_now(machine.disk, now);
-  predict_paths(on_now.list, path_settings(machine, now, on_now.long_path ? 1.0f : 0.0f));
+  predict_list(machine, on_now);
   on_now.shown = shown_rows(on_now.list, on_now.only_open);
   on_now.solar = solar_summary(machine.disk);
   clamp_highlight(on_now, highlight);
@@ -220,7 +232,7 @@ bool changed_view(platform::Machine& machine, const std::string& key, OnNow& on_
   if (!long_path_key && !open_key) return false;
   if (long_path_key) {
     on_now.long_path = !on_now.long_path;
-    predict_paths(on_now.list, path_settings(machine, on_now.now, on_now.long_path ? 1.0f : 0.0f));
+    predict_list(machine, on_now);
   }
   if (open_key) on_now.only_open = !on_now.only_open;
   on_now.shown = shown_rows(on_now.list, on_now.only_open);

@@ -377,3 +377,32 @@ TEST(OnNowScreen, EnterLeavesTheTransmitterInTemp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Idle into the next hour, the column shows the paths of that hour (whose MUF differs).
+TEST(OnNowScreen, ANewHourPredictsThePathsOfThatHour) {
+  common::BroadcastRecord record = from_site(9.41f, "G", "Woofferton");
+  record.start_time = "1800";
+  record.end_time = "2000";
+  std::string shown[2], predicted[2];
+  for (int i = 0; i < 2; ++i) {
+    int idle_seconds = 59 + i;
+    std::string keys = "N";
+    for (int k = 0; k < idle_seconds; ++k) keys += "{idle}";
+    TestMachine test(keys);
+    at_time(test, "2026-12-30T18:59");
+    write_station(test);
+    write_database(test, {record});
+    EXPECT_EQ(test.run(run_wv), "out of keys");
+    shown[i] = row(test, 5).substr(50, 10);
+    const char* time = i == 0 ? "2026-12-30T18:59" : "2026-12-30T19:00";
+    wv::PathPredictor predictor(
+        wv::path_settings(test.machine, *platform::parse_utc_time(time), 0.0f));
+    predicted[i] = common::fixed_text(wv::path_column_text(predictor.verdict(record)), 10);
+    EXPECT_EQ(shown[i], predicted[i]) << idle_seconds;
+  }
+  EXPECT_NE(predicted[0], predicted[1]);
+}
+
+}  // namespace

@@ -55,6 +55,7 @@ class PathPredictor {
   // The curves of the path from a position (as propagation::SignedPosition).
   const propagation::HourCurves& curves(const propagation::SignedPosition& transmitter);
   std::size_t paths_predicted() const { return curves_.size(); }
+  const PathSettings& settings() const { return settings_; }
 
  private:
   PathSettings settings_;

@@ -36,6 +36,10 @@ constexpr std::string_view enter =
     "\x1B[?7l"
     "\x1B[?2004h";
 
+// XTWINOPS 8: asks the terminal to make its window 25 rows of 80 columns (many do, some
+// only when allowed; the answer is a new window size, or nothing).
+constexpr std::string_view window_size_request = "\x1B[8;25;80t";
+
 // CUP: the cursor to a row and column counted from 1.
 std::string cursor_to(int row, int column);
 // CUF: the cursor `count` columns to the right.

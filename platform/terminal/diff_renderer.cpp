@@ -143,6 +143,8 @@ std::string render_frame(const TerminalFrame* shown, const TerminalFrame& next,
                          const TerminalTraits& traits) {
   std::string out;
   TerminalState state;
+  // A window of another height shows other rows: everything is sent again.
+  if (shown != nullptr && shown->rows != next.rows) shown = nullptr;
   if (shown == nullptr) {
     // Clear in default colours so that what lies beyond 80 x 25 on a larger window is blank.
     out += ansi::attributes_reset;
@@ -152,7 +154,7 @@ std::string render_frame(const TerminalFrame* shown, const TerminalFrame& next,
     state.row = shown->cursor_row;
     state.column = shown->cursor_column;
   }
-  for (int row = 1; row <= text_rows; ++row) put_row(out, state, shown, next, row, traits);
+  for (int row = 1; row <= next.rows; ++row) put_row(out, state, shown, next, row, traits);
   bool cursor_same = shown != nullptr && shown->cursor_visible == next.cursor_visible &&
                      (!next.cursor_visible || (shown->cursor_row == next.cursor_row &&
                                                shown->cursor_column == next.cursor_column));

@@ -11,6 +11,7 @@
 #include "platform/system_io.hpp"
 #include "platform/terminal/ansi.hpp"
 #include "platform/terminal/diff_renderer.hpp"
+#include "platform/terminal/folded_frame.hpp"
 #include "platform/terminal/key_decoder.hpp"
 #include "platform/terminal/terminal_capabilities.hpp"
 
@@ -20,6 +21,7 @@ namespace {
 // A program that polls inkey() in a loop sleeps this long in poll() per empty read, so it
 // uses no measurable CPU; a key that arrives ends the wait at once.
 constexpr int idle_poll_milliseconds = 20;
+constexpr int full_height_wait_milliseconds = 100;
 // While a program works without waiting (an import, the chart drawn hour by hour), what
 // changed is flushed at most this often: the screen is never older than that, and the
 // work is not slowed by drawing every step.
@@ -39,7 +41,8 @@ std::int64_t coarse_milliseconds() {
 // waiting for it to grow would never end.
 bool large_enough(WindowSize size) {
   bool unknown = size.rows == 0 && size.columns == 0;
-  return unknown || (size.rows >= text_rows && size.columns >= text_columns);
+  // 24 rows show the screen with one row left out (folded_frame.hpp).
+  return unknown || (size.rows >= text_rows - 1 && size.columns >= text_columns);
 }
 
 // The terminal is gone (its input hung up): end as a hangup would, restoring what can be
@@ -77,7 +80,9 @@ TerminalConsole::TerminalConsole(TerminalOptions options, std::optional<Handover
 }
 
 void TerminalConsole::trust_shown_screen() {
-  if (!large_enough(window_size())) return;
+  WindowSize size = window_size();
+  if (!large_enough(size)) return;
+  window_rows_ = size.rows;
   shown_ = frame_of(screen_);
   dirty_ = false;
 }
@@ -159,9 +164,28 @@ bool TerminalConsole::window_fits() {
   }
   if (shown_) return true;
   WindowSize size = window_size();
+  if (size.rows == text_rows - 1 && !asked_for_full_height_) size = ask_for_full_height();
+  window_rows_ = size.rows;
   if (large_enough(size)) return true;
   if (!size_message_shown_) show_size_message(size);
   return false;
+}
+
+// A window one row short is asked, once, to grow to 25 rows; a terminal that does so
+// answers with a new size soon (within 100 ms), and one that does not leaves the screen
+// folded into 24 rows.
+WindowSize TerminalConsole::ask_for_full_height() {
+  asked_for_full_height_ = true;
+  write_all(STDOUT_FILENO, ansi::window_size_request);
+  pollfd change{window_change_descriptor(), POLLIN, 0};
+  auto deadline = Clock::now() + std::chrono::milliseconds(full_height_wait_milliseconds);
+  while (true) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0 || poll_descriptors(&change, 1, static_cast<int>(left.count())) > 0) break;
+  }
+  // The change is taken here: this size is the one drawn for.
+  take_window_changes();
+  return window_size();
 }
 
 void TerminalConsole::wait_for_window_change() {
@@ -183,13 +207,16 @@ void TerminalConsole::drop_typed_keys() {
 }
 
 TerminalFrame TerminalConsole::frame_of(const Screen& screen) const {
-  return compose_frame(screen, FrameStyle{options_.style.utf8, chart_images_.cell_drawing()});
+  return fold_frame(
+      compose_frame(screen, FrameStyle{options_.style.utf8, chart_images_.cell_drawing()}),
+      window_rows_);
 }
 
 void TerminalConsole::draw() {
   if (!dirty_) return;
   ImageFlush image = chart_images_.flush(screen_, !shown_, input_);
-  TerminalFrame next = image.shows_image ? image_text_frame() : frame_of(screen_);
+  TerminalFrame next =
+      image.shows_image ? fold_frame(image_text_frame(), window_rows_) : frame_of(screen_);
   std::string bytes = render_frame(shown_ ? &*shown_ : nullptr, next, options_.traits);
   bytes += image.bytes;
   if (!bytes.empty()) send(std::move(bytes));

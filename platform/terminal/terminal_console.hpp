@@ -100,6 +100,7 @@ class TerminalConsole : public Console {
   void drop_typed_keys();
   // The frame of cells that shows `screen` on this terminal.
   TerminalFrame frame_of(const Screen& screen) const;
+  WindowSize ask_for_full_height();
   void draw();
   void leave_images();
   void send(std::string bytes);
@@ -128,6 +129,10 @@ class TerminalConsole : public Console {
   std::string input_;
   std::size_t input_start_ = 0;
   PasteGate paste_gate_;
+  // The window's rows as last measured (24 folds the screen), and whether a window of 24
+  // rows has been asked to grow.
+  int window_rows_ = text_rows;
+  bool asked_for_full_height_ = false;
   Clock::time_point last_input_{};
 };
 

@@ -27,6 +27,8 @@ struct TerminalFrame {
   std::array<std::array<TerminalCell, text_columns>, text_rows> cells{};
   int cursor_row = 1, cursor_column = 1;
   bool cursor_visible = true;
+  // The rows the terminal shows: 24 in a window one row short, which leaves out row 25.
+  int rows = text_rows;
   bool operator==(const TerminalFrame&) const = default;
 };
 
