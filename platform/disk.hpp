@@ -18,13 +18,14 @@
 
 #include "platform/directory_lock.hpp"
 #include "platform/dos_names.hpp"
+#include "platform/replacement.hpp"
 
 namespace platform {
 
 // The work files of the suite beside the data files. Their names are no DOS names, so no
 // data-file operation, no *.DAT listing and no list of data sets ever takes them.
 // A file being rebuilt is written under its name followed by this ("SWDB.DAT.new").
-constexpr std::string_view replacement_suffix = ".new";
+constexpr std::string_view replacement_suffix = fixed_replacement_suffix;
 // While the new version replaces the old one, the files that it makes obsolete are noted
 // under its name followed by this ("SWDB.DAT.obsolete").
 constexpr std::string_view obsolete_note_suffix = ".obsolete";

@@ -32,8 +32,7 @@ RecordFile Disk::create_replacement(std::string_view name, int record_length) {
   }
   std::string path = work_path(replacement_name(name));
   remove_replacement(name);
-  int descriptor =
-      open_file(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+  int descriptor = create_replacement_file(path, ReplacementName::fixed);
   if (descriptor < 0) {
     note_errno(replacement_name(name));
     return reporting_here(RecordFile());
@@ -52,28 +51,36 @@ bool Disk::commit_replacement(RecordFile& replacement, std::string_view name,
                               const std::vector<std::string>& obsolete) {
   std::string path = work_path(replacement_name(name));
   std::string note = obsolete_note_name(name);
-  bool synced = replacement.sync();
-  replacement.close();
+  bool synced = sync_replacement(replacement.descriptor_);
+  if (!synced) replacement.reason_.note(errno_text("sync"));
   Lookup target = look_up(root_, name);
-  std::string note_text;
-  for (const std::string& file : obsolete) note_text += file + "\n";
   if (!synced || path.empty() || !is_known_or_note(*last_error_, target) ||
       !is_single_or_refuse(*last_error_, refused_, target) ||
-      (target.entry && !is_regular_entry_or_refuse(*target.entry)) ||
-      !write_work_file(note, note_text)) {
+      (target.entry && !is_regular_entry_or_refuse(*target.entry))) {
     remove_replacement(name);
     return false;
   }
   std::string entry = target.entry.value_or(upper_case(name));
-  if (!rename_path(path, (root_ / entry).string())) {
-    note_errno(entry);
+  std::string note_text;
+  for (const std::string& file : obsolete) note_text += file + "\n";
+  ReplacementReport report =
+      put_replacement_in_place(path, (root_ / entry).string(), root_.string(),
+                               [&] { return write_work_file(note, note_text); });
+  if (!report.replaced()) {
+    if (report.stopped == ReplacementReport::Stop::rename) {
+      errno = report.error;
+      note_errno(entry);
+    }
     remove_replacement(name);
-    remove_work_file(note);
+    if (report.stopped == ReplacementReport::Stop::rename) remove_work_file(note);
     return false;
   }
   // The rename is done; what follows is reported when it fails, never undone. The note
   // stays until every obsolete file is gone: the next start deletes what is left.
-  sync_directory();
+  if (!report.folder_synced) {
+    errno = report.error;
+    note_errno("sync directory");
+  }
   if (remove_all_present(obsolete)) remove_work_file(note);
   return true;
 }

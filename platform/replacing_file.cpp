@@ -1,14 +1,12 @@
 #include "platform/replacing_file.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 #include "platform/disk_checks.hpp"
+#include "platform/replacement.hpp"
 #include "platform/system_io.hpp"
 
 namespace platform {
@@ -19,6 +17,11 @@ mode_t new_file_mode() {
   mode_t mask = set_creation_mask(0);
   set_creation_mask(mask);
   return 0666 & ~mask;
+}
+
+// The folder that holds `path`, where its new version is written.
+std::string folder_of(const std::filesystem::path& path) {
+  return path.parent_path().empty() ? "." : path.parent_path().string();
 }
 
 }  // namespace
@@ -50,19 +53,12 @@ bool ReplacingFile::open(const std::filesystem::path& path) {
   } else if (errno != ENOENT) {
     return fail(path.string() + ": " + std::strerror(errno));
   }
-  std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-  // A hidden name beside the file; mkstemp fills in the six X.
-  std::string temporary_name = path.filename().string();
-  temporary_name.insert(0, 1, '.');
-  temporary_name += ".XXXXXX";
-  std::string name = (folder / temporary_name).string();
-  std::vector<char> writable(name.begin(), name.end());
-  writable.push_back('\0');
-  // mkstemp creates the file exclusively: it never opens what another has put there.
-  descriptor_ = create_unique_file(writable, O_CLOEXEC);
-  if (descriptor_ < 0)
-    return fail("cannot write in " + folder.string() + ": " + std::strerror(errno));
-  temporary_ = writable.data();
+  std::string folder = folder_of(path);
+  std::string name =
+      replacement_work_path(folder, path.filename().string(), ReplacementName::hidden_unique);
+  descriptor_ = create_replacement_file(name, ReplacementName::hidden_unique);
+  if (descriptor_ < 0) return fail("cannot write in " + folder + ": " + std::strerror(errno));
+  temporary_ = name;
   if (!change_mode(descriptor_, mode))
     return fail(temporary_.string() + ": " + std::strerror(errno));
   return true;
@@ -78,20 +74,15 @@ bool ReplacingFile::write(std::string_view bytes) {
 
 bool ReplacingFile::commit() {
   if (descriptor_ < 0) return false;
-  if (!sync_file(descriptor_))
+  if (!sync_replacement(descriptor_))
     return fail("cannot write " + path_.string() + ": " + std::strerror(errno));
-  // The sync has reported any failed write; what close could still say adds nothing.
-  close_descriptor(descriptor_);
-  // The name may have become a link or a directory since open(); rename replaces a link
-  // itself, never what it points to, and fails on a directory.
-  if (!rename_path(temporary_, path_)) {
-    return fail("cannot replace " + path_.string() + ": " + std::strerror(errno));
+  ReplacementReport report = put_replacement_in_place(temporary_, path_, folder_of(path_));
+  if (!report.replaced()) {
+    return fail("cannot replace " + path_.string() + ": " + std::strerror(report.error));
   }
-  temporary_.clear();
   // The new name is in place; syncing the folder only makes it last through a power
   // failure, so a folder that cannot be synced changes nothing of the result.
-  std::filesystem::path folder = path_.parent_path().empty() ? "." : path_.parent_path();
-  sync_directory(folder.string());
+  temporary_.clear();
   return true;
 }
 

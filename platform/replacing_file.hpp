@@ -3,7 +3,8 @@
 // temporary file in the same folder, which is synced and then renamed over the file's
 // name. Until then the old file is untouched, and a write that fails or is abandoned
 // leaves nothing behind. A name that stands for a symbolic link, a directory, a FIFO or a
-// device is refused: the file is never written through a link.
+// device is refused: the file is never written through a link. The streamed use of
+// platform/replacement, with a hidden unique name and no crash note.
 
 #include <filesystem>
 #include <string>
