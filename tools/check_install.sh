@@ -125,13 +125,14 @@ check_lintian() {
 }
 
 # The manual pages in `folder` name the suite's folders under `prefix` (the sample data, the
-# programs, the documents), and no other place of them.
+# programs, the documents), and no other place of them; a folder of the user's
+# (~/.local/share/shortwave-suite) is no installed one.
 check_page_folders() {
   local folder=$1 prefix=$2 page text
   for page in "$folder"/*.1.gz; do
-    text=$(gzip -dc "$page")
-    if grep -Eo '/[^ ]*/(share/shortwave-suite|libexec/shortwave-suite|share/doc/shortwave-suite)' \
-      <<<"$text" | grep -Fvxq -e "$prefix/share/shortwave-suite" \
+    text=$(gzip -dc "$page" | sed 's/\\f[BIRP]//g')
+    if grep -Eo '(^|[ "(])/[^ ]*/(share/shortwave-suite|libexec/shortwave-suite|share/doc/shortwave-suite)' \
+      <<<"$text" | sed 's/^[ "(]//' | grep -Fvxq -e "$prefix/share/shortwave-suite" \
       -e "$prefix/libexec/shortwave-suite" -e "$prefix/share/doc/shortwave-suite"; then
       fail "$(basename "$page") names another place than $prefix"
     fi

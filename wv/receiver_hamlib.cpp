@@ -38,24 +38,28 @@ bool set_conf(RIG* rig, const char* name, const std::string& value, std::string&
   return false;
 }
 
-std::optional<int> level_of(RIG* rig, setting_t level) {
+// A level or function the receiver has and answered; a bit it did not answer goes into
+// `unanswered` and is not asked for again.
+std::optional<int> level_of(RIG* rig, setting_t level, std::uint64_t& unanswered) {
   value_t value{};
-  if (!rig_has_get_level(rig, level) || rig_get_level(rig, RIG_VFO_CURR, level, &value) != RIG_OK)
-    return std::nullopt;
-  return value.i;
+  if ((unanswered & level) != 0 || !rig_has_get_level(rig, level)) return std::nullopt;
+  if (rig_get_level(rig, RIG_VFO_CURR, level, &value) == RIG_OK) return value.i;
+  unanswered |= level;
+  return std::nullopt;
 }
 
-std::optional<bool> function_of(RIG* rig, setting_t function) {
+std::optional<bool> function_of(RIG* rig, setting_t function, std::uint64_t& unanswered) {
   int on = 0;
-  if (!rig_has_get_func(rig, function) || rig_get_func(rig, RIG_VFO_CURR, function, &on) != RIG_OK)
-    return std::nullopt;
-  return on != 0;
+  if ((unanswered & function) != 0 || !rig_has_get_func(rig, function)) return std::nullopt;
+  if (rig_get_func(rig, RIG_VFO_CURR, function, &on) == RIG_OK) return on != 0;
+  unanswered |= function;
+  return std::nullopt;
 }
 
 // Both notches Hamlib knows, the automatic and the manual one.
-std::optional<bool> notch_of(RIG* rig) {
-  std::optional<bool> automatic = function_of(rig, RIG_FUNC_ANF);
-  std::optional<bool> manual = function_of(rig, RIG_FUNC_MN);
+std::optional<bool> notch_of(RIG* rig, std::uint64_t& unanswered) {
+  std::optional<bool> automatic = function_of(rig, RIG_FUNC_ANF, unanswered);
+  std::optional<bool> manual = function_of(rig, RIG_FUNC_MN, unanswered);
   if (!automatic && !manual) return std::nullopt;
   return automatic.value_or(false) || manual.value_or(false);
 }
@@ -89,6 +93,7 @@ bool HamlibReceiver::configure(std::string& error) {
 
 bool HamlibReceiver::open(std::string& error) {
   close();
+  unanswered_levels_ = unanswered_functions_ = 0;
   silence_hamlib();
   rig_ = rig_init(static_cast<rig_model_t>(settings_.model));
   if (rig_ == nullptr) {
@@ -127,13 +132,15 @@ bool HamlibReceiver::read(ReceiverReading& reading, std::string& error) {
 
 // What the receiver can tell beyond frequency and mode; what it cannot stays empty.
 void HamlibReceiver::read_settings(ReceiverReading& reading) {
-  reading.strength_db = level_of(rig_, RIG_LEVEL_STRENGTH);
-  reading.noise_blanker = function_of(rig_, RIG_FUNC_NB);
-  reading.wide_noise_blanker = function_of(rig_, RIG_FUNC_NB2);
-  reading.agc = level_of(rig_, RIG_LEVEL_AGC);
-  reading.attenuator_db = level_of(rig_, RIG_LEVEL_ATT);
-  reading.preamplifier_db = level_of(rig_, RIG_LEVEL_PREAMP);
-  reading.notch = notch_of(rig_);
+  std::uint64_t& levels = unanswered_levels_;
+  std::uint64_t& functions = unanswered_functions_;
+  reading.strength_db = level_of(rig_, RIG_LEVEL_STRENGTH, levels);
+  reading.noise_blanker = function_of(rig_, RIG_FUNC_NB, functions);
+  reading.wide_noise_blanker = function_of(rig_, RIG_FUNC_NB2, functions);
+  reading.agc = level_of(rig_, RIG_LEVEL_AGC, levels);
+  reading.attenuator_db = level_of(rig_, RIG_LEVEL_ATT, levels);
+  reading.preamplifier_db = level_of(rig_, RIG_LEVEL_PREAMP, levels);
+  reading.notch = notch_of(rig_, functions);
   vfo_t vfo = RIG_VFO_NONE;
   if (rig_get_vfo(rig_, &vfo) != RIG_OK) return;
   if (vfo == RIG_VFO_A || vfo == RIG_VFO_MAIN) reading.vfo = 'A';

@@ -4,6 +4,7 @@
 // link's timeout for an answer, so a receiver that does not answer costs that long, never
 // more; the link is used from one thread only.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ class HamlibReceiver : public ReceiverLink {
 
   HamlibSettings settings_;
   s_rig* rig_ = nullptr;
+  // The levels and functions (Hamlib's bits) that the receiver did not answer: they are not
+  // asked again while the link is open, so one it cannot tell costs one timeout, not one
+  // at every look.
+  std::uint64_t unanswered_levels_ = 0;
+  std::uint64_t unanswered_functions_ = 0;
 };
 
 }  // namespace wv

@@ -29,9 +29,9 @@ using testing_support::TestMachine;
 ReceiverMonitor* receiver = nullptr;
 int run_wv_with_receiver(platform::Machine& machine) { return run_wv(machine, receiver); }
 
-std::unique_ptr<ReceiverMonitor> monitor_of(const std::string& address) {
+std::unique_ptr<ReceiverMonitor> monitor_of(const std::string& address, int timeout_ms = 300) {
   return std::make_unique<ReceiverMonitor>(std::make_unique<HamlibReceiver>(
-      HamlibSettings{network_rig_model, address, std::nullopt, 300}));
+      HamlibSettings{network_rig_model, address, std::nullopt, timeout_ms}));
 }
 
 // Waits up to `limit` for the snapshot to meet `wanted`; gives how long it took.
@@ -207,6 +207,25 @@ TEST_F(WvWithRigctld, AFrequencyOutOfRangeOrAModeWithoutCodeIsSaidAndNeverMiscod
     ASSERT_EQ(quit.run(run_wv_with_receiver), "returned");
     EXPECT_EQ(status_text_of(quit), test.status_text) << test.line;
   }
+}
+
+// A receiver that cannot tell its levels costs one timeout for each, once: it stays
+// answering, with frequency and mode, and no S-meter.
+TEST_F(WvWithRigctld, LevelsTheReceiverDoesNotAnswerAreNotAskedAgain) {
+  FaultyRelay relay(daemon.port());
+  relay.set_fault(FaultyRelay::Fault::no_levels);
+  // WV's own timeout: asked at every look, the four levels would hold each look 2 s.
+  auto monitor = monitor_of(relay.address(), HamlibSettings{}.timeout_milliseconds);
+  ASSERT_TRUE(time_until(*monitor, answering_at(9'650'000)));
+  ASSERT_EQ(run_rigctl(daemon.address(), {"F", "6005000"}), "");
+  auto start = Clock::now();
+  while (Clock::now() - start < 3s) {
+    ReceiverSnapshot snapshot = monitor->snapshot();
+    EXPECT_EQ(snapshot.link, Link::answering) << snapshot.reason;
+    EXPECT_FALSE(snapshot.reading.strength_db.has_value());
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(monitor->snapshot().reading.frequency_hz, 6'005'000);
 }
 
 TEST(WvWithoutRigctld, SaysThatNothingAnswers) {

@@ -149,7 +149,10 @@ void FaultyRelay::relay(int client) {
     if (poll(entries.data(), entries.size(), 50) <= 0) continue;
     if (entries[0].revents != 0) {
       ssize_t got = ::read(client, buffer.data(), buffer.size());
-      if (got <= 0 || ::write(target, buffer.data(), static_cast<std::size_t>(got)) != got) break;
+      if (got <= 0) break;
+      bool level = got > 2 && buffer[0] == 'l' && buffer[1] == ' ';
+      bool dropped = level && fault_ == Fault::no_levels;
+      if (!dropped && ::write(target, buffer.data(), static_cast<std::size_t>(got)) != got) break;
     }
     if (entries[1].revents == 0) continue;
     ssize_t got = ::read(target, buffer.data(), buffer.size());

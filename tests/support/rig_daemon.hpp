@@ -55,6 +55,7 @@ class FaultyRelay {
     garbled,    // each reply is replaced by text that is no answer
     silent,     // requests are taken, nothing is answered
     hangs_up,   // every connection is closed at once, new ones too
+    no_levels,  // a request for a level ("l NAME") is never answered; the others are
   };
 
   explicit FaultyRelay(int target_port);
