@@ -81,7 +81,10 @@ ImageFlush ChartImages::flush(const Screen& screen, bool cleared, std::string& i
   }
   choose(input);
   if (!is_image(drawing())) return ImageFlush{false, removed};
-  if (!shown_) layout_ = image_layout(current_cell_size(answers_), image_rows(drawing()));
+  if (!shown_) {
+    int rows_short = std::max(0, text_rows - window_rows_);
+    layout_ = image_layout(current_cell_size(answers_), image_rows(drawing()) - rows_short);
+  }
   // A window whose cells became too small for the picture gets character cells until it
   // grows.
   if (layout_.scale == 0) return ImageFlush{false, removed};

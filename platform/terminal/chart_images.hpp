@@ -40,6 +40,9 @@ class ChartImages {
   // terminal (bytes that are no answer go to `input`). In text mode the bytes remove what
   // is left of an image.
   ImageFlush flush(const Screen& screen, bool cleared, std::string& input);
+  // The rows of the window (24 in one a row short): an image keeps within them, a sixel
+  // image off the last of them. Takes effect at the next cleared flush.
+  void set_window_rows(int rows) { window_rows_ = rows; }
   // What removes every image before the terminal is given back.
   std::string leave();
   ChartDrawing drawing() const { return drawing_.value_or(characters_); }
@@ -58,6 +61,7 @@ class ChartImages {
   ImageLayout layout_;
   std::optional<Picture> shown_;
   bool images_on_screen_ = false;
+  int window_rows_ = text_rows;
 };
 
 // The text frame while the image shows: blank cells in the graphics screen's colours and

@@ -214,6 +214,7 @@ TerminalFrame TerminalConsole::frame_of(const Screen& screen) const {
 
 void TerminalConsole::draw() {
   if (!dirty_) return;
+  chart_images_.set_window_rows(window_rows_);
   ImageFlush image = chart_images_.flush(screen_, !shown_, input_);
   TerminalFrame next =
       image.shows_image ? fold_frame(image_text_frame(), window_rows_) : frame_of(screen_);
