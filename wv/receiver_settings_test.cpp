@@ -24,7 +24,8 @@ TEST(ReceiverConf, ReadsKeysValuesAndComments) {
       {"", "model - file - speed -"},
       {"rig_model = 3073\nrig_file = /dev/ttyUSB0\nserial_speed = 9600\n",
        "model 3073 file /dev/ttyUSB0 speed 9600"},
-      {"# my receiver\n\n  rig_model=2  \nrig_file =localhost:4532", "model 2 file localhost:4532 speed -"},
+      {"# my receiver\n\n  rig_model=2  \nrig_file =localhost:4532",
+       "model 2 file localhost:4532 speed -"},
       {"rig_model = 1\r\nrig_model = 2\r\n", "model 2 file - speed -"},  // the last one counts
   };
   for (const Case& test : cases) {
@@ -98,11 +99,15 @@ TEST(ReceiverOptions, WinOverTheFileAndNoRigLeavesItUnread) {
 }
 
 TEST(ReceiverConf, LivesInTheConfigurationDirectory) {
-  EXPECT_EQ(receiver_conf_path("/x/config", "/home/l"), "/x/config/shortwave-suite/receiver.conf");
-  EXPECT_EQ(receiver_conf_path(nullptr, "/home/l"), "/home/l/.config/shortwave-suite/receiver.conf");
+  EXPECT_EQ(receiver_conf_path("/x/config", "/x/listener"),
+            "/x/config/shortwave-suite/receiver.conf");
+  EXPECT_EQ(receiver_conf_path(nullptr, "/x/listener"),
+            "/x/listener/.config/shortwave-suite/receiver.conf");
   // A relative or empty XDG_CONFIG_HOME is ignored.
-  EXPECT_EQ(receiver_conf_path("config", "/home/l"), "/home/l/.config/shortwave-suite/receiver.conf");
-  EXPECT_EQ(receiver_conf_path("", "/home/l"), "/home/l/.config/shortwave-suite/receiver.conf");
+  EXPECT_EQ(receiver_conf_path("config", "/x/listener"),
+            "/x/listener/.config/shortwave-suite/receiver.conf");
+  EXPECT_EQ(receiver_conf_path("", "/x/listener"),
+            "/x/listener/.config/shortwave-suite/receiver.conf");
   EXPECT_EQ(receiver_conf_path(nullptr, nullptr), "");
 }
 
