@@ -4,6 +4,7 @@
 
 #include "common/config_record.hpp"
 #include "platform/disk.hpp"
+#include "wv/user_folder.hpp"
 
 namespace wv {
 namespace {
@@ -12,14 +13,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* suite_folder = "shortwave-suite";
 
-// $XDG_DATA_HOME/shortwave-suite; without it (or with a relative one, which the
-// specification of XDG says to ignore) ~/.local/share/shortwave-suite.
+// $XDG_DATA_HOME/shortwave-suite, else ~/.local/share/shortwave-suite.
 std::optional<fs::path> user_data_home(const DataHomePlaces& places) {
-  if (places.xdg_data_home != nullptr && fs::path(places.xdg_data_home).is_absolute()) {
-    return fs::path(places.xdg_data_home) / suite_folder;
-  }
-  if (places.home == nullptr || *places.home == '\0') return std::nullopt;
-  return fs::path(places.home) / ".local" / "share" / suite_folder;
+  return suite_user_folder(places.xdg_data_home, places.home, fs::path(".local") / "share");
 }
 
 // The data home made anew: the folder, then a copy of every sample file (none is

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/fixed_text.hpp"
+#include "wv/user_folder.hpp"
 
 namespace wv {
 namespace {
@@ -25,8 +26,8 @@ struct ShortOption {
   std::string_view short_name;
   std::string_view long_name;
 };
-constexpr std::array<ShortOption, 3> short_options = {{
-    {"-m", model_option}, {"-r", file_option}, {"-s", speed_option}}};
+constexpr std::array<ShortOption, 3> short_options = {
+    {{"-m", model_option}, {"-r", file_option}, {"-s", speed_option}}};
 
 // The highest model number Hamlib 4 gives out is a few tens of thousands; a serial line
 // runs at most at a few megabaud.
@@ -108,8 +109,8 @@ bool apply_receiver_options(const platform::GivenOptions& given, ReceiverSetting
       settings.no_rig = true;
       continue;
     }
-    std::string_view key = name == model_option  ? "rig_model"
-                           : name == file_option ? "rig_file"
+    std::string_view key = name == model_option   ? "rig_model"
+                           : name == file_option  ? "rig_file"
                            : name == speed_option ? "serial_speed"
                                                   : "";
     if (key.empty()) continue;
@@ -136,16 +137,8 @@ bool parse_receiver_conf(std::string_view text, ReceiverSettings& settings, std:
 }
 
 std::filesystem::path receiver_conf_path(const char* config_home, const char* home) {
-  std::filesystem::path base;
-  // An empty or relative XDG_CONFIG_HOME is to be ignored, as the base directory rules say.
-  if (config_home != nullptr && config_home[0] == '/') {
-    base = config_home;
-  } else if (home != nullptr && home[0] != '\0') {
-    base = std::filesystem::path(home) / ".config";
-  } else {
-    return {};
-  }
-  return base / "shortwave-suite" / "receiver.conf";
+  std::optional<std::filesystem::path> folder = suite_user_folder(config_home, home, ".config");
+  return folder ? *folder / "receiver.conf" : std::filesystem::path();
 }
 
 bool read_receiver_settings(const std::filesystem::path& conf_path,
@@ -185,7 +178,8 @@ std::string receiver_settings_text(const ReceiverSettings& settings) {
   if (!model) return "";
   std::string text = "rig_model = " + std::to_string(*model) + "\n";
   if (settings.rig_file) text += "rig_file = " + *settings.rig_file + "\n";
-  if (settings.serial_speed) text += "serial_speed = " + std::to_string(*settings.serial_speed) + "\n";
+  if (settings.serial_speed)
+    text += "serial_speed = " + std::to_string(*settings.serial_speed) + "\n";
   return text;
 }
 
