@@ -20,21 +20,30 @@ constexpr std::string_view header =
     "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n";
 const platform::UtcTime today{2026, 12, 30, 18, 40};
 
-// The update file through dbimport: Y, S on the virtual machine, then SWDB.DAT.
-TEST(ScheduleImport, DbimportMakesTheBroadcastDatabaseOfSked2dbfsFile) {
-  testing_support::TestMachine test("YS");
-  test.write_file("COM.DAT", dbimport_test::config_bytes(1));
-  std::string schedule = std::string(header) +
-                         "7215;2330-0030;;USA;Gospel Sideband Service;E;NAm;Nashville USB;1;;\n"
-                         "9455;2330-0030;;USA;Gospel Sideband Service;E;NAm;Nashville USB;1;;\n"
-                         "5005.5;1000-1100;Mo-Fr;E;Radio Exterior Latina;S;Am;Noblejas;1;;\n"
-                         "15240;1330-1400;SaSu;S;Radio \xD6stersj\xF6;D;Eu;H\xF6rby;1;;\n";
-  std::ofstream(test.directory.path() / "sked.csv", std::ios::binary) << schedule;
+// The schedule HEADER + LINES, converted by sked2dbf into SW_UPD.DBF in the test's folder.
+testing::AssertionResult convert_schedule(testing_support::TestMachine& test,
+                                          std::string_view lines) {
+  std::ofstream(test.directory.path() / "sked.csv", std::ios::binary) << header << lines;
   sked2dbf::Options options;
   options.schedule = (test.directory.path() / "sked.csv").string();
   options.output = (test.directory.path() / "SW_UPD.DBF").string();
   std::ostringstream out, err;
-  ASSERT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 0) << err.str();
+  if (sked2dbf::convert_to_update_file(options, today, out, err) != 0) {
+    return testing::AssertionFailure() << err.str();
+  }
+  return testing::AssertionSuccess();
+}
+
+// The update file through dbimport: Y, S on the virtual machine, then SWDB.DAT.
+TEST(ScheduleImport, DbimportMakesTheBroadcastDatabaseOfSked2dbfsFile) {
+  testing_support::TestMachine test("YS");
+  test.write_file("COM.DAT", dbimport_test::config_bytes(1));
+  ASSERT_TRUE(
+      convert_schedule(test,
+                       "7215;2330-0030;;USA;Gospel Sideband Service;E;NAm;Nashville USB;1;;\n"
+                       "9455;2330-0030;;USA;Gospel Sideband Service;E;NAm;Nashville USB;1;;\n"
+                       "5005.5;1000-1100;Mo-Fr;E;Radio Exterior Latina;S;Am;Noblejas;1;;\n"
+                       "15240;1330-1400;SaSu;S;Radio \xD6stersj\xF6;D;Eu;H\xF6rby;1;;\n"));
 
   EXPECT_EQ(test.run(dbimport::run_dbimport), "started WV");
   std::vector<common::BroadcastRecord> records = dbimport_test::read_database(test);
@@ -64,18 +73,13 @@ TEST(ScheduleImport, DbimportMakesTheBroadcastDatabaseOfSked2dbfsFile) {
 TEST(ScheduleImport, BroadcastRecordsCarryTheirTransmitter) {
   testing_support::TestMachine test("YS");
   test.write_file("COM.DAT", dbimport_test::config_bytes(1));
-  std::string schedule = std::string(header) +
-                         "6195;1000-1100;;G;Albion;E;Eu;Woofferton;1;;\n"
-                         "7250;1000-1100;;CVA;Radio Vaticana;E;Eu;Santa Maria di Galeria;1;;\n"
-                         "9420;1000-1100;;D;Relay Radio;E;Eu;/ARM;1;;\n"
-                         "11815;1000-1100;;J;Radio Sakura;J;As;;1;;\n"
-                         "13600;1000-1100;;XYZ;Nowhere Radio;E;Eu;Nowhere;1;;\n";
-  std::ofstream(test.directory.path() / "sked.csv", std::ios::binary) << schedule;
-  sked2dbf::Options options;
-  options.schedule = (test.directory.path() / "sked.csv").string();
-  options.output = (test.directory.path() / "SW_UPD.DBF").string();
-  std::ostringstream out, err;
-  ASSERT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 0) << err.str();
+  ASSERT_TRUE(
+      convert_schedule(test,
+                       "6195;1000-1100;;G;Albion;E;Eu;Woofferton;1;;\n"
+                       "7250;1000-1100;;CVA;Radio Vaticana;E;Eu;Santa Maria di Galeria;1;;\n"
+                       "9420;1000-1100;;D;Relay Radio;E;Eu;/ARM;1;;\n"
+                       "11815;1000-1100;;J;Radio Sakura;J;As;;1;;\n"
+                       "13600;1000-1100;;XYZ;Nowhere Radio;E;Eu;Nowhere;1;;\n"));
   EXPECT_EQ(test.run(dbimport::run_dbimport), "started WV");
   std::vector<common::BroadcastRecord> records = dbimport_test::read_database(test);
   ASSERT_EQ(records.size(), 5u);
@@ -103,16 +107,11 @@ TEST(ScheduleImport, BroadcastRecordsCarryTheirTransmitter) {
 TEST(ScheduleImport, OnNowKeepsTheDaysOfTheSchedule) {
   testing_support::TestMachine test("YS");
   test.write_file("COM.DAT", dbimport_test::config_bytes(1));
-  std::string schedule = std::string(header) +
-                         "7295;2300-0100;Tu-Sa;CHN;China Ocean Radio;E;As;Kashi;1;;\n"
-                         "9650;1800-1900;Mo,We,Fr;CHN;China Ocean Radio;E;As;Kashi;1;;\n"
-                         "6020;0600-0700;Tu,Th,Sa;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\n";
-  std::ofstream(test.directory.path() / "sked.csv", std::ios::binary) << schedule;
-  sked2dbf::Options options;
-  options.schedule = (test.directory.path() / "sked.csv").string();
-  options.output = (test.directory.path() / "SW_UPD.DBF").string();
-  std::ostringstream out, err;
-  ASSERT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 0) << err.str();
+  ASSERT_TRUE(
+      convert_schedule(test,
+                       "7295;2300-0100;Tu-Sa;CHN;China Ocean Radio;E;As;Kashi;1;;\n"
+                       "9650;1800-1900;Mo,We,Fr;CHN;China Ocean Radio;E;As;Kashi;1;;\n"
+                       "6020;0600-0700;Tu,Th,Sa;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\n"));
   ASSERT_EQ(test.run(dbimport::run_dbimport), "started WV");
   std::vector<common::BroadcastRecord> records = dbimport_test::read_database(test);
 
