@@ -10,6 +10,7 @@
 #include "common/config_record.hpp"
 #include "common/fixed_text.hpp"
 #include "common/receiver_state_record.hpp"
+#include "tests/support/station_files.hpp"
 #include "tests/support/test_machine.hpp"
 #include "wv/broadcast_transmitter.hpp"
 #include "wv/path_column.hpp"
@@ -225,20 +226,6 @@ TEST(OnNowScreen, SaysWhenThereIsNothingToShow) {
 
 namespace {
 
-// A receiver in Kansas (COM.DAT) and the sunspot number of a flux of 150 (TEMP.DAT).
-void write_station(TestMachine& test) {
-  common::ConfigRecord config = common::decode_config({});
-  config.receiver_latitude = " 39\xF8 06' N";
-  config.receiver_longitude = "094\xF8 38' W";
-  auto config_bytes = common::encode_config(config);
-  test.write_file("COM.DAT", {config_bytes.begin(), config_bytes.end()});
-  common::ReceiverStateRecord state = common::decode_receiver_state({});
-  state.sunspot_number = 104.96f;
-  state.solar_flux_text = "150";
-  auto state_bytes = common::encode_receiver_state(state);
-  test.write_file("TEMP.DAT", {state_bytes.begin(), state_bytes.end()});
-}
-
 common::BroadcastRecord from_site(float mhz, const char* itu, const char* site) {
   char freq[16];
   std::snprintf(freq, sizeof freq, "%08.5f", static_cast<double>(mhz));
@@ -270,7 +257,7 @@ propagation::HourCurves woofferton_curves(wv::PathPredictor& predictor) {
 TEST(OnNowScreen, PathColumnShowsEachBroadcastsWindowInItsColour) {
   TestMachine test("N");
   at_time(test, evening);
-  write_station(test);
+  testing_support::write_kansas_station(test);
   wv::PathPredictor predictor(evening_settings(test, 0));
   propagation::HourCurves curves = woofferton_curves(predictor);
   ASSERT_GT(curves.lower_mhz, 1.0f);
@@ -300,7 +287,7 @@ TEST(OnNowScreen, PathColumnShowsEachBroadcastsWindowInItsColour) {
 TEST(OnNowScreen, LTogglesTheLongPathAndOShowsOnlyTheOpenOnes) {
   TestMachine setup;
   at_time(setup, evening);
-  write_station(setup);
+  testing_support::write_kansas_station(setup);
   wv::PathPredictor short_path(evening_settings(setup, 0));
   wv::PathPredictor long_path(evening_settings(setup, 1));
   std::vector<common::BroadcastRecord> records = window_records(woofferton_curves(short_path));
@@ -326,7 +313,7 @@ TEST(OnNowScreen, LTogglesTheLongPathAndOShowsOnlyTheOpenOnes) {
   for (const Case& c : cases) {
     TestMachine test(c.keys);
     at_time(test, evening);
-    write_station(test);
+    testing_support::write_kansas_station(test);
     write_database(test, records);
     EXPECT_EQ(test.run(run_wv), "out of keys");
     if (c.shown > 0) {
@@ -363,7 +350,7 @@ TEST(OnNowScreen, LTogglesTheLongPathAndOShowsOnlyTheOpenOnes) {
 TEST(OnNowScreen, EnterLeavesTheTransmitterInTemp) {
   TestMachine test("N{Down}{Enter}{Down}{Down}{Enter}");
   at_time(test, evening);
-  write_station(test);
+  testing_support::write_kansas_station(test);
   wv::PathPredictor predictor(evening_settings(test, 0));
   write_database(test, window_records(woofferton_curves(predictor)));
   EXPECT_EQ(test.run(run_wv), "out of keys");
@@ -392,7 +379,7 @@ TEST(OnNowScreen, ANewHourPredictsThePathsOfThatHour) {
     for (int k = 0; k < idle_seconds; ++k) keys += "{idle}";
     TestMachine test(keys);
     at_time(test, "2026-12-30T18:59");
-    write_station(test);
+    testing_support::write_kansas_station(test);
     write_database(test, {record});
     EXPECT_EQ(test.run(run_wv), "out of keys");
     shown[i] = row(test, 5).substr(50, 10);

@@ -4,6 +4,7 @@
 
 #include "common/config_record.hpp"
 #include "common/receiver_state_record.hpp"
+#include "tests/support/station_files.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -15,16 +16,8 @@ using testing_support::TestMachine;
 TEST(PathSettings, TakeTheStationFilesAndTheClock) {
   TestMachine test;
   test.console.set_clock(*platform::parse_utc_time("2026-12-30T18:40"));
-  common::ConfigRecord config = common::decode_config({});
-  config.receiver_latitude = " 39\xF8 06' N";
-  config.receiver_longitude = "094\xF8 38' W";
-  auto config_bytes = common::encode_config(config);
-  test.write_file("COM.DAT", {config_bytes.begin(), config_bytes.end()});
-  common::ReceiverStateRecord state = common::decode_receiver_state({});
-  state.sunspot_number = 104.96f;
-  state.solar_flux_text = "150";
-  auto state_bytes = common::encode_receiver_state(state);
-  test.write_file("TEMP.DAT", {state_bytes.begin(), state_bytes.end()});
+  testing_support::write_kansas_station(test);
+  common::ConfigRecord config = common::decode_config(test.read_file("COM.DAT"));
 
   wv::PathSettings settings =
       wv::path_settings(test.machine, *platform::parse_utc_time("2026-12-30T21:05"), 1.0f);

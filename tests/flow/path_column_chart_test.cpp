@@ -9,6 +9,7 @@
 #include "common/fixed_text.hpp"
 #include "common/receiver_state_record.hpp"
 #include "propchart/muf_chart.hpp"
+#include "tests/support/station_files.hpp"
 #include "tests/support/test_machine.hpp"
 #include "wv/broadcast_transmitter.hpp"
 #include "wv/path_column.hpp"
@@ -70,16 +71,7 @@ TEST(PathColumnChart, ColumnGivesTheChartsMufAndLowerLimit) {
 TEST(PathColumnChart, EnterOnABroadcastLeavesThePathThatPropchartCharts) {
   TestMachine test("N{Enter}");
   test.console.set_clock(*platform::parse_utc_time("2026-12-30T18:40"));
-  common::ConfigRecord config = common::decode_config({});
-  config.receiver_latitude = " 39\xF8 06' N";
-  config.receiver_longitude = "094\xF8 38' W";
-  auto config_bytes = common::encode_config(config);
-  test.write_file("COM.DAT", {config_bytes.begin(), config_bytes.end()});
-  common::ReceiverStateRecord state = common::decode_receiver_state({});
-  state.sunspot_number = 104.96f;
-  state.solar_flux_text = "150";
-  auto state_bytes = common::encode_receiver_state(state);
-  test.write_file("TEMP.DAT", {state_bytes.begin(), state_bytes.end()});
+  testing_support::write_kansas_station(test);
   common::BroadcastRecord broadcast;
   broadcast.freq_mhz = "09.41000";
   broadcast.title = "Albion World R ,G";
