@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "tests/support/station_files.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -11,18 +12,9 @@ namespace {
 using common::PlannedRename;
 using common::SwapIntent;
 using common::SwapRecovery;
-using testing_support::bytes_of;
+using testing_support::lay_out_two_sets;
 using testing_support::TestMachine;
 using Files = std::map<std::string, std::vector<std::uint8_t>>;
-
-// KRV in use, ABC stored; each file holds its own name.
-void lay_out_two_sets(const TestMachine& t) {
-  t.write_file("FILENAME.DAT", bytes_of("KRV "));
-  for (std::string_view file : common::data_set_files) {
-    t.write_file(file, bytes_of("krv " + std::string(file)));
-    t.write_file("ABC" + std::string(file), bytes_of("abc " + std::string(file)));
-  }
-}
 
 std::vector<PlannedRename> krv_for_abc() {
   std::vector<PlannedRename> renames = common::store_renames("KRV");

@@ -12,6 +12,7 @@
 #include "common/swap_intent.hpp"
 #include "dbselect/dbselect_program.hpp"
 #include "tests/support/call_faults.hpp"
+#include "tests/support/station_files.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -19,17 +20,9 @@ namespace {
 using common::SwapStep;
 using testing_support::bytes_of;
 using testing_support::FaultyCall;
+using testing_support::lay_out_two_sets;
 using testing_support::TestMachine;
 using Files = std::map<std::string, std::vector<std::uint8_t>>;
-
-// KRV in use, ABC stored; each file holds its own name.
-void lay_out_two_sets(const TestMachine& t) {
-  t.write_file("FILENAME.DAT", bytes_of("KRV "));
-  for (std::string_view file : common::data_set_files) {
-    t.write_file(file, bytes_of("krv " + std::string(file)));
-    t.write_file("ABC" + std::string(file), bytes_of("abc " + std::string(file)));
-  }
-}
 
 common::SwapIntent krv_for_abc(const platform::Disk& disk) {
   std::vector<common::PlannedRename> renames = common::store_renames("KRV");

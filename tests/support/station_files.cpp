@@ -1,6 +1,10 @@
 #include "tests/support/station_files.hpp"
 
+#include <string>
+#include <string_view>
+
 #include "common/config_record.hpp"
+#include "common/data_set.hpp"
 #include "common/receiver_state_record.hpp"
 
 namespace testing_support {
@@ -16,6 +20,14 @@ void write_kansas_station(TestMachine& test) {
   state.solar_flux_text = "150";
   auto state_bytes = common::encode_receiver_state(state);
   test.write_file("TEMP.DAT", {state_bytes.begin(), state_bytes.end()});
+}
+
+void lay_out_two_sets(const TestMachine& t) {
+  t.write_file("FILENAME.DAT", bytes_of("KRV "));
+  for (std::string_view file : common::data_set_files) {
+    t.write_file(file, bytes_of("krv " + std::string(file)));
+    t.write_file("ABC" + std::string(file), bytes_of("abc " + std::string(file)));
+  }
 }
 
 }  // namespace testing_support
