@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/system_calls.hpp"
 #include "platform/system_io.hpp"
@@ -17,17 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ReplacementName;
 using platform::ReplacementReport;
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_text(const fs::path& path, std::string_view text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testing_support::read_text_file;
+using testing_support::write_text_file;
 
 int failing_fsync(int) {
   errno = EIO;
@@ -40,8 +29,8 @@ int failing_rename(const char*, const char*) {
 
 // A work file holding "new" beside `target`, synced and closed; returns its path.
 std::string synced_work_file(const fs::path& target, ReplacementName name) {
-  std::string work = platform::replacement_work_path(target.parent_path(),
-                                                     target.filename().string(), name);
+  std::string work =
+      platform::replacement_work_path(target.parent_path(), target.filename().string(), name);
   int descriptor = platform::create_replacement_file(work, name);
   EXPECT_GE(descriptor, 0) << work;
   EXPECT_TRUE(platform::write_all(descriptor, "new"));
@@ -62,17 +51,18 @@ TEST(Replacement, AHiddenNameIsFilledInAndAFixedOneIsNeverOpenedTwice) {
   fs::path target = folder.path() / "out.dbf";
   std::string hidden = synced_work_file(target, ReplacementName::hidden_unique);
   EXPECT_EQ(hidden.find("XXXXXX"), std::string::npos) << hidden;
-  EXPECT_EQ(contents(hidden), "new");
+  EXPECT_EQ(read_text_file(hidden), "new");
 
   std::string fixed = synced_work_file(target, ReplacementName::fixed);
-  EXPECT_EQ(contents(fixed), "new");
+  EXPECT_EQ(read_text_file(fixed), "new");
   EXPECT_EQ(platform::create_replacement_file(fixed, ReplacementName::fixed), -1);
   EXPECT_EQ(errno, EEXIST);
 }
 
 TEST(Replacement, AFailingSyncIsReportedAndTheFileClosed) {
   testing_support::ScratchDirectory folder;
-  std::string work = platform::replacement_work_path(folder.path(), "A.DAT", ReplacementName::fixed);
+  std::string work =
+      platform::replacement_work_path(folder.path(), "A.DAT", ReplacementName::fixed);
   int descriptor = platform::create_replacement_file(work, ReplacementName::fixed);
   ASSERT_GE(descriptor, 0);
   platform::ReplacedSystemCall failing(platform::system_calls().fsync, failing_fsync);
@@ -85,18 +75,17 @@ TEST(Replacement, TheCrashNoteIsWrittenBeforeTheRenameAndCanStopIt) {
   for (bool note_written : {true, false}) {
     testing_support::ScratchDirectory folder;
     fs::path target = folder.path() / "SWDB.DAT";
-    write_text(target, "old");
+    write_text_file(target, "old");
     std::string work = synced_work_file(target, ReplacementName::fixed);
     std::string seen_at_note;
-    ReplacementReport report =
-        platform::put_replacement_in_place(work, target, folder.path(), [&] {
-          seen_at_note = contents(target) + "+" + contents(work);
-          errno = EIO;
-          return note_written;
-        });
+    ReplacementReport report = platform::put_replacement_in_place(work, target, folder.path(), [&] {
+      seen_at_note = read_text_file(target) + "+" + read_text_file(work);
+      errno = EIO;
+      return note_written;
+    });
     EXPECT_EQ(seen_at_note, "old+new");
     EXPECT_EQ(report.replaced(), note_written);
-    EXPECT_EQ(contents(target), note_written ? "new" : "old");
+    EXPECT_EQ(read_text_file(target), note_written ? "new" : "old");
     EXPECT_EQ(fs::exists(work), !note_written);
     if (!note_written) {
       EXPECT_EQ(report.stopped, ReplacementReport::Stop::crash_note);
@@ -108,21 +97,21 @@ TEST(Replacement, TheCrashNoteIsWrittenBeforeTheRenameAndCanStopIt) {
 TEST(Replacement, AFailingRenameKeepsTheOldFileAndAFailingFolderSyncKeepsTheNewOne) {
   testing_support::ScratchDirectory folder;
   fs::path target = folder.path() / "out.dbf";
-  write_text(target, "old");
+  write_text_file(target, "old");
   std::string work = synced_work_file(target, ReplacementName::hidden_unique);
   {
     platform::ReplacedSystemCall failing(platform::system_calls().rename, failing_rename);
     ReplacementReport report = platform::put_replacement_in_place(work, target, folder.path());
     EXPECT_EQ(report.stopped, ReplacementReport::Stop::rename);
     EXPECT_EQ(report.error, EROFS);
-    EXPECT_EQ(contents(target), "old");
+    EXPECT_EQ(read_text_file(target), "old");
   }
   platform::ReplacedSystemCall failing(platform::system_calls().fsync, failing_fsync);
   ReplacementReport report = platform::put_replacement_in_place(work, target, folder.path());
   EXPECT_TRUE(report.replaced());
   EXPECT_FALSE(report.folder_synced);
   EXPECT_EQ(report.error, EIO);
-  EXPECT_EQ(contents(target), "new");
+  EXPECT_EQ(read_text_file(target), "new");
   EXPECT_FALSE(fs::exists(work));
 }
 

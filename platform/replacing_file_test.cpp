@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/system_calls.hpp"
 #include "tests/support/test_machine.hpp"
@@ -13,17 +11,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_text(const fs::path& path, std::string_view text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testing_support::read_text_file;
+using testing_support::write_text_file;
 
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;
@@ -41,21 +30,21 @@ TEST(ReplacingFile, WritesANewFile) {
   ASSERT_TRUE(file.write("def"));
   EXPECT_FALSE(fs::exists(path));
   ASSERT_TRUE(file.commit()) << file.error();
-  EXPECT_EQ(contents(path), "abcdef");
+  EXPECT_EQ(read_text_file(path), "abcdef");
   EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"SW_UPD.DBF"});
 }
 
 TEST(ReplacingFile, ReplacesTheOldFileKeepingItsPermissions) {
   testing_support::ScratchDirectory folder;
   fs::path path = folder.path() / "out.dbf";
-  write_text(path, "old bytes");
+  write_text_file(path, "old bytes");
   ::chmod(path.c_str(), 0640);
   platform::ReplacingFile file;
   ASSERT_TRUE(file.open(path));
   ASSERT_TRUE(file.write("new"));
-  EXPECT_EQ(contents(path), "old bytes");
+  EXPECT_EQ(read_text_file(path), "old bytes");
   ASSERT_TRUE(file.commit());
-  EXPECT_EQ(contents(path), "new");
+  EXPECT_EQ(read_text_file(path), "new");
   struct stat status {};
   ASSERT_EQ(::stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
@@ -64,20 +53,20 @@ TEST(ReplacingFile, ReplacesTheOldFileKeepingItsPermissions) {
 TEST(ReplacingFile, AbandonedWriteLeavesTheOldFileAndNoTemporaryFile) {
   testing_support::ScratchDirectory folder;
   fs::path path = folder.path() / "out.dbf";
-  write_text(path, "old bytes");
+  write_text_file(path, "old bytes");
   {
     platform::ReplacingFile file;
     ASSERT_TRUE(file.open(path));
     ASSERT_TRUE(file.write("half"));
   }
-  EXPECT_EQ(contents(path), "old bytes");
+  EXPECT_EQ(read_text_file(path), "old bytes");
   EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"out.dbf"});
 }
 
 TEST(ReplacingFile, RefusesWhatIsNoRegularFile) {
   testing_support::ScratchDirectory folder;
   fs::path target = folder.path() / "target";
-  write_text(target, "kept");
+  write_text_file(target, "kept");
   fs::create_symlink(target, folder.path() / "link.dbf");
   fs::create_directory(folder.path() / "dir.dbf");
   ASSERT_EQ(::mkfifo((folder.path() / "fifo.dbf").c_str(), 0600), 0);
@@ -92,7 +81,7 @@ TEST(ReplacingFile, RefusesWhatIsNoRegularFile) {
     EXPECT_FALSE(file.write("x"));
     EXPECT_FALSE(file.commit());
   }
-  EXPECT_EQ(contents(target), "kept");
+  EXPECT_EQ(read_text_file(target), "kept");
   EXPECT_TRUE(fs::is_symlink(folder.path() / "link.dbf"));
   EXPECT_EQ(names_in(folder.path()),
             (std::vector<std::string>{"dir.dbf", "fifo.dbf", "link.dbf", "target"}));
@@ -108,16 +97,16 @@ TEST(ReplacingFile, FailsInAMissingFolder) {
 TEST(ReplacingFile, ALinkPutInPlaceAfterOpeningIsReplacedNotWrittenThrough) {
   testing_support::ScratchDirectory folder;
   fs::path target = folder.path() / "target";
-  write_text(target, "kept");
+  write_text_file(target, "kept");
   fs::path path = folder.path() / "out.dbf";
   platform::ReplacingFile file;
   ASSERT_TRUE(file.open(path));
   fs::create_symlink(target, path);
   ASSERT_TRUE(file.write("new"));
   ASSERT_TRUE(file.commit());
-  EXPECT_EQ(contents(target), "kept");
+  EXPECT_EQ(read_text_file(target), "kept");
   EXPECT_FALSE(fs::is_symlink(path));
-  EXPECT_EQ(contents(path), "new");
+  EXPECT_EQ(read_text_file(path), "new");
 }
 
 // The calls of a replacement that fail with EIO in the cases below.
@@ -161,12 +150,12 @@ TEST(ReplacingFile, AFailingWriteSyncOrRenameLeavesTheOldFileAndNoTemporaryFile)
   for (const Case& each : cases) {
     testing_support::ScratchDirectory folder;
     fs::path path = folder.path() / "out.dbf";
-    write_text(path, "old bytes");
+    write_text_file(path, "old bytes");
     platform::ReplacingFile file;
     ASSERT_TRUE(file.open(path)) << each.call;
     EXPECT_FALSE(each.replace_and_write(file)) << each.call;
     EXPECT_NE(file.error().find("Input/output error"), std::string::npos) << file.error();
-    EXPECT_EQ(contents(path), "old bytes") << each.call;
+    EXPECT_EQ(read_text_file(path), "old bytes") << each.call;
     EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"out.dbf"}) << each.call;
   }
 }

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "common/fixed_text.hpp"
@@ -14,22 +13,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::read_text_file;
 using testing_support::ScratchDirectory;
+using testing_support::write_text_file;
 
 constexpr std::string_view header =
     "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n";
 const platform::UtcTime today{2026, 12, 30, 18, 40};
-
-void write_text(const fs::path& path, std::string_view text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Outcome {
   int status;
@@ -38,7 +28,7 @@ struct Outcome {
 
 Outcome convert(const ScratchDirectory& folder, std::string_view schedule,
                 sked2dbf::Options options = {}) {
-  write_text(folder.path() / "sked.csv", schedule);
+  write_text_file(folder.path() / "sked.csv", schedule);
   options.schedule = (folder.path() / "sked.csv").string();
   options.output = (folder.path() / "SW_UPD.DBF").string();
   std::ostringstream out, err;
@@ -62,7 +52,7 @@ TEST(Sked2dbf, WritesAnUpdateFileOfTheSwLayout) {
                           "9650;1800-1900;1245;CHN;China Ocean Radio;M;SEA;Kashi;1;;\r\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  std::string bytes = contents(folder.path() / "SW_UPD.DBF");
+  std::string bytes = read_text_file(folder.path() / "SW_UPD.DBF");
   ASSERT_EQ(bytes.size(), 1794u + 2 * 359 + 1);
   EXPECT_EQ(bytes[0], 0x03);
   EXPECT_EQ(bytes[1], 126);  // 2026
@@ -123,7 +113,7 @@ TEST(Sked2dbf, CarriageReturnsInsideALineAreTrimmedLikeBlanks) {
                           "6020;1830-1925;\r;HOL;Radio Lage Landen\r;E\r;Af;Flevoland;1;;\r\n"
                           "9895;1830-1925;;HOL;Radio Lage Landen;E;Af;Flevoland;1;;\r\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  std::string bytes = contents(folder.path() / "SW_UPD.DBF");
+  std::string bytes = read_text_file(folder.path() / "SW_UPD.DBF");
   ASSERT_EQ(int_at(bytes, 4, 4), 1);
   std::string first = bytes.substr(1794, 359);
   EXPECT_EQ(first.substr(27, 24), common::fixed_text("Radio Lage Landen", 24));
@@ -146,7 +136,7 @@ TEST(Sked2dbf, ReadsASchedulePieceByPiece) {
   Outcome run = convert(folder, schedule);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  std::string bytes = contents(folder.path() / "SW_UPD.DBF");
+  std::string bytes = read_text_file(folder.path() / "SW_UPD.DBF");
   ASSERT_EQ(int_at(bytes, 4, 4), lines);
   for (int i : {0, 17475, lines - 1}) {
     std::string record = bytes.substr(1794 + 359 * static_cast<std::size_t>(i), 359);
@@ -162,7 +152,7 @@ TEST(Sked2dbf, ADosEndMarkEndsTheFile) {
       folder, std::string(header) + "6020;1830-1925;;HOL;Radio;E;Af;Flevoland;6;1201;0115\x1A");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(int_at(contents(folder.path() / "SW_UPD.DBF"), 4, 4), 1);
+  EXPECT_EQ(int_at(read_text_file(folder.path() / "SW_UPD.DBF"), 4, 4), 1);
 }
 
 TEST(Sked2dbf, OptionsKeepWhatIsLeftOutByDefault) {
@@ -178,7 +168,7 @@ TEST(Sked2dbf, OptionsKeepWhatIsLeftOutByDefault) {
                             "15770;0900-1000;;USA;Beacon;E;Eu;Okeechobee;6;0301;0330\n",
                         options);
   ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(int_at(contents(folder.path() / "SW_UPD.DBF"), 4, 4), 3);
+  EXPECT_EQ(int_at(read_text_file(folder.path() / "SW_UPD.DBF"), 4, 4), 3);
 }
 
 TEST(Sked2dbf, NoScheduleChangesNoFile) {
@@ -199,14 +189,14 @@ TEST(Sked2dbf, NoScheduleChangesNoFile) {
   };
   for (const auto& [schedule, message] : cases) {
     ScratchDirectory folder;
-    write_text(folder.path() / "SW_UPD.DBF", "the old update file");
+    write_text_file(folder.path() / "SW_UPD.DBF", "the old update file");
     Outcome run = convert(folder, schedule);
     EXPECT_EQ(run.status, 1) << message;
     EXPECT_NE(
         run.err.find(": " + message + "; " + folder.path().string() + "/SW_UPD.DBF not written\n"),
         std::string::npos)
         << run.err;
-    EXPECT_EQ(contents(folder.path() / "SW_UPD.DBF"), "the old update file");
+    EXPECT_EQ(read_text_file(folder.path() / "SW_UPD.DBF"), "the old update file");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
   }
 }
@@ -242,7 +232,7 @@ TEST(Sked2dbf, ReadsTheScheduleDashFromStandardInput) {
   ASSERT_EQ(sked2dbf::convert_to_update_file(options, today, in, out, err), 0) << err.str();
   EXPECT_EQ(err.str(), "sked2dbf: standard input:3: bad time \"2500-2600\"; line skipped\n");
   EXPECT_EQ(out.str().substr(0, 48), "standard input: 2 lines read, 1 records written ");
-  std::string bytes = contents(folder.path() / "SW_UPD.DBF");
+  std::string bytes = read_text_file(folder.path() / "SW_UPD.DBF");
   ASSERT_EQ(int_at(bytes, 4, 4), 1);
   EXPECT_EQ(bytes.substr(1794 + 27, 17), "Radio Lage Landen");
 }
@@ -250,14 +240,14 @@ TEST(Sked2dbf, ReadsTheScheduleDashFromStandardInput) {
 TEST(Sked2dbf, NeverWritesOverTheScheduleItself) {
   ScratchDirectory folder;
   std::string schedule = std::string(header) + "6020;1830-1925;;HOL;Radio;E;Af;Flevoland;1;;\n";
-  write_text(folder.path() / "sked.csv", schedule);
+  write_text_file(folder.path() / "sked.csv", schedule);
   sked2dbf::Options options;
   options.schedule = (folder.path() / "sked.csv").string();
   options.output = (folder.path() / "." / "sked.csv").string();
   std::ostringstream out, err;
   EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
   EXPECT_EQ(err.str(), "sked2dbf: " + options.output + " is the schedule itself; not written\n");
-  EXPECT_EQ(contents(folder.path() / "sked.csv"), schedule);
+  EXPECT_EQ(read_text_file(folder.path() / "sked.csv"), schedule);
 }
 
 // An output under the name of a file of the suite, in any case and any folder, is refused:
@@ -266,16 +256,16 @@ TEST(Sked2dbf, NeverWritesUnderTheNameOfASuiteFile) {
   for (const char* name : {"COM.DAT", "swdb.dat", "KRVIndx.dat", "FILENAME.DAT", "TEMP.DAT"}) {
     SCOPED_TRACE(name);
     ScratchDirectory folder;
-    write_text(folder.path() / "SWDB.DAT", "the database");
+    write_text_file(folder.path() / "SWDB.DAT", "the database");
     std::string schedule = std::string(header) + "6020;1830-1925;;HOL;Radio;E;Af;Flevoland;1;;\n";
-    write_text(folder.path() / "sked.csv", schedule);
+    write_text_file(folder.path() / "sked.csv", schedule);
     sked2dbf::Options options;
     options.schedule = (folder.path() / "sked.csv").string();
     options.output = (folder.path() / name).string();
     std::ostringstream out, err;
     EXPECT_EQ(sked2dbf::convert_to_update_file(options, today, out, err), 1);
     EXPECT_EQ(err.str(), "sked2dbf: " + options.output + " is a file of the suite; not written\n");
-    EXPECT_EQ(contents(folder.path() / "SWDB.DAT"), "the database");
+    EXPECT_EQ(read_text_file(folder.path() / "SWDB.DAT"), "the database");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
   }
 }

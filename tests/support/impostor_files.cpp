@@ -3,8 +3,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-#include <fstream>
-#include <iterator>
+#include "tests/support/test_machine.hpp"
 
 namespace testing_support {
 namespace {
@@ -19,16 +18,6 @@ std::string lower_case(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return lower;
-}
-
-void write_text(const fs::path& file, std::string_view text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-std::string read_text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace
@@ -66,7 +55,7 @@ std::string describe(Impostor kind) {
 bool make_impostor(const fs::path& directory, std::string_view name, Impostor kind,
                    const fs::path& outside) {
   fs::path entry = directory / std::string(name);
-  if (!fs::exists(outside / target_name)) write_text(outside / target_name, outside_content);
+  if (!fs::exists(outside / target_name)) write_text_file(outside / target_name, outside_content);
   std::error_code error;
   switch (kind) {
     case Impostor::symlink_outside:
@@ -88,8 +77,8 @@ bool make_impostor(const fs::path& directory, std::string_view name, Impostor ki
       fs::create_directory(entry, error);
       break;
     case Impostor::case_twin:
-      write_text(entry, "upper twin");
-      write_text(directory / lower_case(name), "lower twin");
+      write_text_file(entry, "upper twin");
+      write_text_file(directory / lower_case(name), "lower twin");
       break;
   }
   return !error;
@@ -98,7 +87,7 @@ bool make_impostor(const fs::path& directory, std::string_view name, Impostor ki
 bool outside_untouched(const fs::path& outside) {
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(outside)) ++entries;
-  return entries == 1 && read_text(outside / target_name) == outside_content;
+  return entries == 1 && read_text_file(outside / target_name) == outside_content;
 }
 
 bool impostor_kept(const fs::path& directory, std::string_view name, Impostor kind) {
@@ -116,8 +105,8 @@ bool impostor_kept(const fs::path& directory, std::string_view name, Impostor ki
     case Impostor::directory:
       return fs::is_directory(status) && fs::is_empty(entry);
     case Impostor::case_twin:
-      return read_text(entry) == "upper twin" &&
-             read_text(directory / lower_case(name)) == "lower twin";
+      return read_text_file(entry) == "upper twin" &&
+             read_text_file(directory / lower_case(name)) == "lower twin";
   }
   return false;
 }

@@ -66,6 +66,10 @@ inline std::vector<std::uint8_t> bytes_of(std::string_view text) {
   return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
+// A whole file as text (empty when it cannot be read), and a file written with TEXT.
+std::string read_text_file(const std::filesystem::path& path);
+void write_text_file(const std::filesystem::path& path, std::string_view text);
+
 // Rows of the text screen as text (code page 437 bytes of 32 to 126 as they are, others
 // as "\xNN" would be unreadable, so they are shown as '#').
 std::string screen_row(const platform::VirtualConsole& console, int row);
